@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "document/site_climate.h"
 #include "document/terrain.h"
 #include "objects/wbase.h"
 #include "platform/canvas.h"
@@ -120,6 +121,9 @@ class CGraphicPlane {
   // metres and the option of scaling the background from a marked segment.
   float gridStep = 1.0f;
   int scaleFromSegment = 0;
+  // The site's climate, plants and soil for the watering schedule; in the
+  // project file only once it is used.
+  SiteClimate climate;
   // The scaling dialog is open: the tool commands stay idle (not saved).
   int scaleDialogOpen = 0;
   // Output targets: the printer, and the print preview with it.

@@ -893,6 +893,10 @@ std::string writeProjectText(ProjectIo& io) {
   out.writeInt(doc.scaleFromSegment);
   out.writeInt(doc.hasBackground);
   out.writeFloat(doc.scaleDenominator);
+  if (doc.climate.used) {
+    out.writeInt(kTagClimate);
+    out.writeToken(encodeClimateToken(doc.climate));
+  }
   out.writeInt(kTagEnd);
   return std::move(out.text());
 }
@@ -967,6 +971,14 @@ ProjectResult readProjectText(ProjectIo& io, std::string_view text, size_t* afte
         io.settings.gridColour = in.readUint();
       } else if (tag == kTagLayout) {
         readBlock(io.blocks.readPrintLayout, in);
+      } else if (tag == kTagClimate) {
+        if (auto climate = decodeClimateToken(in.next())) {
+          doc.climate = std::move(*climate);
+        } else if (result.message.empty()) {
+          doc.climate = SiteClimate{};
+          result.message = pl("Dane klimatu i gleby w pliku są uszkodzone; projekt otwarto bez nich.");
+          result.caption = pl("Informacja");
+        }
       } else if (tag == kTagEnd) {
         if (afterEndMarker) *afterEndMarker = in.position();
         break;

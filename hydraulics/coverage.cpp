@@ -429,6 +429,34 @@ std::vector<PointD> terrainPolygon(const CPrimitive& p, int segments) {
 
 bool isWateredSurface(const CPrimitive& p) { return surfaceOf(p) == Surface::Target; }
 
+std::vector<int> sectionSurfaces(const CGraphicPlane& doc, int sections) {
+  sections = std::clamp(sections, 0, CSectionList::kMaxSections);
+  std::vector<std::map<int, int>> votes(static_cast<size_t>(sections));
+  const double unitsPerMetre = 100.0 / doc.scaleDenominator * doc.pixelsPerCm;
+  std::vector<std::pair<const CPrimitive*, std::vector<PointD>>> areas;
+  for (const auto& p : doc.terrain())
+    if (!p->deleted && surfaceOf(*p) != Surface::Transparent) areas.emplace_back(p.get(), terrainPolygon(*p));
+  for (const auto& o : doc.objects()) {
+    Footprint f;
+    if (o->deleted || !footprintOf(*o, unitsPerMetre, f) || f.section == kNoSection || f.section >= sections) continue;
+    for (auto it = areas.rbegin(); it != areas.rend(); ++it) {
+      if (!insidePolygon(it->second, f.centre)) continue;
+      if (surfaceOf(*it->first) == Surface::Target) ++votes[f.section][it->first->fillKind];
+      break;
+    }
+  }
+  std::vector<int> out(static_cast<size_t>(sections), kFillNone);
+  for (int s = 0; s < sections; ++s) {
+    int best = 0;
+    for (const auto& [fill, count] : votes[s])
+      if (count > best) {
+        best = count;
+        out[s] = fill;
+      }
+  }
+  return out;
+}
+
 bool insidePolygon(const std::vector<PointD>& polygon, PointD p) {
   bool in = false;
   if (polygon.empty()) return in;

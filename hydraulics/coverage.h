@@ -92,6 +92,11 @@ bool insidePolygon(const std::vector<PointD>& polygon, PointD p);
 // and shrubs, hedge, "Inne").
 bool isWateredSurface(const CPrimitive& p);
 
+// The fill kind of the watered surface under most heads of each section
+// (0-based index), the last area drawn at a head deciding; kFillNone for a
+// section whose heads stand on no watered surface.
+std::vector<int> sectionSurfaces(const CGraphicPlane& doc, int sections);
+
 // A digest of everything the analysis reads from the plan (heads, the areas,
 // the drawing scale), so that a map is made again only after a change.
 unsigned long long coverageFingerprint(const CGraphicPlane& doc);
