@@ -31,6 +31,7 @@
 #include "app/layout_dialog.h"
 #include "app/routing_dialog.h"
 #include "app/design_dialog.h"
+#include "app/schedule_dialog.h"
 #include "platform/numtext.h"
 #include "hydraulics/coverage.h"
 #include "sections/section_list.h"
@@ -212,6 +213,9 @@ void CMainFrame::buildMenus() {
   addCommand(design, kCmdRoutePipes, QString::fromUtf8("Poprowadź rury"));
   design->addSeparator();
   addCommand(design, kCmdDesign, "Zaprojektuj automatycznie");
+  design->addSeparator();
+  addCommand(design, kCmdClimate, QString::fromUtf8("Klimat i gleba..."));
+  addCommand(design, kCmdSchedule, "Harmonogram nawadniania");
 
   QMenu* reportsMenu = bar->addMenu("Raporty");
   QMenu* prices = reportsMenu->addMenu("Ustawienia");
@@ -238,6 +242,14 @@ void CMainFrame::buildMenus() {
   addCommand(info, kCmdInfoPrint, "Drukuj");
   info->addSeparator();
   addCommand(info, kCmdInfoPdf, "Eksportuj PDF");
+  QMenu* watering = reportsMenu->addMenu("Harmonogram nawadniania");
+  addCommand(watering, kCmdScheduleSave, "Zapisz ");
+  addCommand(watering, kCmdSchedulePrint, "Drukuj");
+  watering->addSeparator();
+  addCommand(watering, kCmdScheduleCsv, "Eksportuj CSV");
+  addCommand(watering, kCmdSchedulePdf, "Eksportuj PDF");
+  watering->addSeparator();
+  addCommand(watering, kCmdProgrammePrint, "Drukuj program sterownika");
   reportsMenu->addSeparator();
   addCommand(reportsMenu, kCmdCoverageAnalysis, "Analiza nawadniania", QKeySequence("Ctrl+R"));
   addCommand(reportsMenu, kCmdNetworkAnalysis, QString::fromUtf8("Analiza hydrauliczna sieci"), QKeySequence("Ctrl+H"));
@@ -502,6 +514,13 @@ void CMainFrame::runCommand(int id) {
     case kCmdLayOutSelected: layOutSelected(); return;
     case kCmdRoutePipes: routePipes(); return;
     case kCmdDesign: designAutomatically(); return;
+    case kCmdClimate: editClimate(); return;
+    case kCmdSchedule: showSchedule(); return;
+    case kCmdScheduleSave: reportCommand(reports::ReportKind::Schedule, 1); return;
+    case kCmdSchedulePrint: reportCommand(reports::ReportKind::Schedule, 2); return;
+    case kCmdScheduleCsv: exportCommand(reports::ReportKind::Schedule, reports::ExportFormat::Csv); return;
+    case kCmdSchedulePdf: exportCommand(reports::ReportKind::Schedule, reports::ExportFormat::Pdf); return;
+    case kCmdProgrammePrint: reportCommand(reports::ReportKind::Programme, 2); return;
     case kCmdAutoZonesMenu:
       if (projectOrTell()) autoZones();
       return;
@@ -1108,6 +1127,39 @@ void CMainFrame::designAutomatically() {
   view_->refresh();
   if (sections_) static_cast<CDlgSecSel*>(sections_.data())->refreshRows();
   updateCommandStates();
+}
+
+bool CMainFrame::editClimate() {
+  if (!projectOrTell()) return false;
+  CGraphicPlane& doc = view_->document();
+  CDlgClimate dlg(doc.climate, sectionList().count(), this);
+  if (dlg.exec() != QDialog::Accepted) return false;
+  CGraphicPlane* target = &doc;
+  undo_.pushState([target] { return std::static_pointer_cast<void>(std::make_shared<SiteClimate>(target->climate)); },
+                  [target](const std::shared_ptr<void>& state) { target->climate = *std::static_pointer_cast<SiteClimate>(state); });
+  doc.climate = dlg.climate();
+  view_->modified = true;
+  updateCommandStates();
+  return true;
+}
+
+void CMainFrame::showSchedule() {
+  if (!projectOrTell()) return;
+  CGraphicPlane& doc = view_->document();
+  // Without a climate the table comes first.
+  if (!doc.climate.used && !editClimate()) return;
+  using Action = CDlgSchedule::Action;
+  CDlgSchedule dlg(doc, [this](Action a) {
+    switch (a) {
+      case Action::SaveReport: reportCommand(reports::ReportKind::Schedule, 1); break;
+      case Action::PrintReport: reportCommand(reports::ReportKind::Schedule, 2); break;
+      case Action::ExportCsv: exportCommand(reports::ReportKind::Schedule, reports::ExportFormat::Csv); break;
+      case Action::ExportPdf: exportCommand(reports::ReportKind::Schedule, reports::ExportFormat::Pdf); break;
+      case Action::PrintProgramme: reportCommand(reports::ReportKind::Programme, 2); break;
+      case Action::EditClimate: editClimate(); break;
+    }
+  }, this);
+  dlg.exec();
 }
 
 void CMainFrame::routePipes() {

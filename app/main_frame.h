@@ -81,6 +81,14 @@ enum FrameCommand {
   kCmdAutoZonesMenu = 33022,
   kCmdRoutePipes = 33023,
   kCmdDesign = 33024,
+  // the watering schedule
+  kCmdClimate = 33025,
+  kCmdSchedule = 33026,
+  kCmdScheduleSave = 33027,
+  kCmdSchedulePrint = 33028,
+  kCmdScheduleCsv = 33029,
+  kCmdSchedulePdf = 33030,
+  kCmdProgrammePrint = 33031,
   // drawing toolbar
   kCmdCircle = 32783,
   kCmdEllipse = 32823,
@@ -192,6 +200,10 @@ class CMainFrame : public QMainWindow {
   void routePipes();
   // "Zaprojektuj automatycznie": heads, sections, pipes and sizes as one step.
   void designAutomatically();
+  // "Klimat i gleba" (one undoable step when accepted; true then) and
+  // "Harmonogram nawadniania".
+  bool editClimate();
+  void showSchedule();
   // "Rozmieść zraszacze" of an area: rotary sprinklers laid out in it, one
   // step of the history.
   void layOutHeads(CPrimitive* area);

@@ -257,3 +257,31 @@ std::string climateFault(const SiteClimate& c) {
   }
   return {};
 }
+
+std::string plantKindName(int plant) {
+  static const char* names[kPlantKinds] = {"trawnik", "rabaty kwiatowe", "drzewa i krzewy", "żywopłot", "inne"};
+  return plant >= 0 && plant < kPlantKinds ? platform::utf8ToCp1250(names[plant]) : std::string();
+}
+
+std::string soilKindName(int soil) {
+  static const char* names[kSoilKinds] = {"piasek", "piasek gliniasty", "glina", "glina ciężka", "ił"};
+  return soil >= 0 && soil < kSoilKinds ? platform::utf8ToCp1250(names[soil]) : std::string();
+}
+
+namespace {
+constexpr const char* kPlantKeys[kPlantKinds] = {"lawn", "flowers", "trees", "hedge", "other"};
+constexpr const char* kSoilKeys[kSoilKinds] = {"sand", "sandy-loam", "loam", "clay-loam", "clay"};
+}  // namespace
+
+const char* plantKindKey(int plant) { return plant >= 0 && plant < kPlantKinds ? kPlantKeys[plant] : ""; }
+const char* soilKindKey(int soil) { return soil >= 0 && soil < kSoilKinds ? kSoilKeys[soil] : ""; }
+int plantKindOfKey(std::string_view key) {
+  for (int i = 0; i < kPlantKinds; ++i)
+    if (key == kPlantKeys[i]) return i;
+  return -1;
+}
+int soilKindOfKey(std::string_view key) {
+  for (int i = 0; i < kSoilKinds; ++i)
+    if (key == kSoilKeys[i]) return i;
+  return -1;
+}

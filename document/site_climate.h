@@ -104,3 +104,13 @@ std::optional<SiteClimate> decodeClimateToken(std::string_view token);
 // Whether the values can make a schedule; the first fault in Polish
 // (Windows-1250), empty when there is none.
 std::string climateFault(const SiteClimate& c);
+
+// Names as the program shows them (Windows-1250).
+std::string plantKindName(int plant);
+std::string soilKindName(int soil);
+// Keys for scripts: "lawn", "flowers", "trees", "hedge", "other"; "sand",
+// "sandy-loam", "loam", "clay-loam", "clay". -1 for a key there is not.
+const char* plantKindKey(int plant);
+const char* soilKindKey(int soil);
+int plantKindOfKey(std::string_view key);
+int soilKindOfKey(std::string_view key);

@@ -1,6 +1,7 @@
 // Project files "*.prj": opened as the program opens them (the records, the
 // project's blocks, an appended background image), analysed for watering
-// (with the pipe network's pressures), divided into sections, and drawn
+// (with the pipe network's pressures), scheduled from its climate, divided
+// into sections, and drawn
 // with the map and the network's overlay at three zooms, saved and opened
 // again.
 
@@ -11,6 +12,7 @@
 #include "document/plan_painter.h"
 #include "hydraulics/coverage.h"
 #include "hydraulics/network.h"
+#include "hydraulics/schedule.h"
 #include "hydraulics/zoning.h"
 #include "hydraulics/pipe_routing.h"
 #include "fuzz/fuzz_support.h"
@@ -43,6 +45,8 @@ void draw(CGraphicPlane& doc) {
     overlay = makeCoverageOverlay(coverage, "Opad");
     view.coverage = &overlay;
   }
+  // Its watering schedule, from the climate the file carries.
+  if (coverage.ok) (void)schedule::makeSchedule(doc, doc.climate, coverage);
   // Its heads divided into sections (the plan stays as it is).
   const zoning::Result zones = zoning::divide(doc);
   (void)zones;

@@ -439,10 +439,21 @@ std::vector<int> sectionSurfaces(const CGraphicPlane& doc, int sections) {
   for (const auto& o : doc.objects()) {
     Footprint f;
     if (o->deleted || !footprintOf(*o, unitsPerMetre, f) || f.section == kNoSection || f.section >= sections) continue;
-    for (auto it = areas.rbegin(); it != areas.rend(); ++it) {
-      if (!insidePolygon(it->second, f.centre)) continue;
-      if (surfaceOf(*it->first) == Surface::Target) ++votes[f.section][it->first->fillKind];
-      break;
+    // A head votes where it stands; a drip line at every vertex and between them.
+    std::vector<PointD> at{f.centre};
+    if (f.shape == Shape::Band) {
+      at.clear();
+      for (size_t i = 0; i < f.path.size(); ++i) {
+        at.push_back(f.path[i]);
+        if (i + 1 < f.path.size()) at.push_back({(f.path[i].x + f.path[i + 1].x) / 2, (f.path[i].y + f.path[i + 1].y) / 2});
+      }
+    }
+    for (const PointD& p : at) {
+      for (auto it = areas.rbegin(); it != areas.rend(); ++it) {
+        if (!insidePolygon(it->second, p)) continue;
+        if (surfaceOf(*it->first) == Surface::Target) ++votes[f.section][it->first->fillKind];
+        break;
+      }
     }
   }
   std::vector<int> out(static_cast<size_t>(sections), kFillNone);

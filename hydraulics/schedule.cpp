@@ -116,6 +116,24 @@ std::string clockText(int minute) {
   return buffer;
 }
 
+std::string monthName(int month) {
+  static const char* names[12] = {"styczeń", "luty",     "marzec",   "kwiecień", "maj",      "czerwiec",
+                                  "lipiec",  "sierpień", "wrzesień", "październik", "listopad", "grudzień"};
+  return month >= 1 && month <= 12 ? pl(names[month - 1]) : std::string();
+}
+
+std::string dayName(int day) {
+  static const char* names[7] = {"Pn", "Wt", "Śr", "Cz", "Pt", "So", "Nd"};
+  return day >= 1 && day <= 7 ? pl(names[day - 1]) : std::string();
+}
+
+std::string daysText(const std::vector<int>& days) {
+  if (days.size() == 7) return pl("codziennie");
+  std::string out;
+  for (int d : days) out += (out.empty() ? "" : ", ") + dayName(d);
+  return out;
+}
+
 Schedule makeSchedule(const CGraphicPlane& doc, const SiteClimate& c, const CoverageResult& coverage, int onlyMonth) {
   Schedule out;
   if (!c.used) {
@@ -159,6 +177,15 @@ Schedule makeSchedule(const CGraphicPlane& doc, const SiteClimate& c, const Cove
   }
 
   const int window = ((c.finishMinute - c.earliestMinute) % 1440 + 1440) % 1440;
+  // A section's own row (the first, as SiteClimate::soilOf takes it), else the default.
+  std::map<int, SectionSoil> own;
+  for (const SectionSoil& x : c.sections) own.emplace(x.section, x);
+  auto soilOf = [&own, &c](int section) {
+    const auto it = own.find(section);
+    SectionSoil s = it != own.end() ? it->second : c.defaultSoil;
+    s.section = section;
+    return s;
+  };
   for (int month = 1; month <= 12; ++month) {
     if (onlyMonth != 0 && month != onlyMonth) continue;
     if (!c.months[month - 1].used()) continue;
@@ -167,9 +194,10 @@ Schedule makeSchedule(const CGraphicPlane& doc, const SiteClimate& c, const Cove
     for (const CoverageFigures* f : usable) {
       SectionMonth s;
       s.section = f->section + 1;
-      const SectionSoil soil = c.soilOf(s.section);
+      const SectionSoil soil = soilOf(s.section);
       s.plant = soil.plant >= 0 && soil.plant < kPlantKinds ? soil.plant : plantOfFill(surfaces[f->section]);
       s.kl = c.landscape[s.plant];
+      s.soil = soil.soil;
       s.precipMmH = f->meanMmH;
       s.duLq = f->duLq;
       s.flowM3H = f->flowM3H;
@@ -218,7 +246,7 @@ Schedule makeSchedule(const CGraphicPlane& doc, const SiteClimate& c, const Cove
       for (const SectionMonth* s : members) cycles = std::max(cycles, s->cycles);
       int pass = 0, gap = 0;
       for (SectionMonth* s : members) {
-        SectionSoil soil = c.soilOf(s->section);
+        const SectionSoil soil = soilOf(s->section);
         s->cycles = cycles;
         s->cycleMin = (s->runTimeMin + cycles - 1) / cycles;
         s->soakMin = cycles > 1 ? static_cast<int>(std::ceil(soakMinutes(s->precipMmH, soil.intakeMmH, s->cycleMin) - 1e-9)) : 0;
@@ -238,13 +266,14 @@ Schedule makeSchedule(const CGraphicPlane& doc, const SiteClimate& c, const Cove
     for (const Programme& p : ms.programmes) total += p.spanMin;
     ms.nightMinutes = total;
     int start = c.finishMinute - total;
+    std::map<int, SectionMonth*> bySection;
+    for (SectionMonth& s : ms.sections) bySection[s.section] = &s;
     for (Programme& p : ms.programmes) {
       for (int& t : p.startMinutes) t = ((t + start) % 1440 + 1440) % 1440;
       int offset = 0;
       for (size_t i = 0; i < p.stations.size(); ++i) {
-        for (SectionMonth& s : ms.sections)
-          if (s.section == p.stations[i])
-            for (int t : p.startMinutes) s.startMinutes.push_back((t + offset) % 1440);
+        SectionMonth& s = *bySection.at(p.stations[i]);
+        for (int t : p.startMinutes) s.startMinutes.push_back((t + offset) % 1440);
         offset += p.minutesPerCycle[i];
       }
       start += p.spanMin;

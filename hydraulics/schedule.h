@@ -59,6 +59,7 @@ struct MonthClimate {
 struct SectionMonth {
   int section = 0;  // 1-based
   int plant = 0;    // PlantKind
+  int soil = 0;     // SoilKind
   double kl = 0;
   double needMm = 0;          // net irrigation need of the month
   double precipMmH = 0, duLq = 0, flowM3H = 0;
@@ -116,6 +117,10 @@ double soakMinutes(double precipMmH, double intakeMmH, double cycleMin);
 std::vector<int> spreadDays(int count);
 // "HH:MM".
 std::string clockText(int minute);
+// "lipiec", "Pn" (Windows-1250); the days 1 Monday .. 7 Sunday.
+std::string monthName(int month);
+std::string dayName(int day);
+std::string daysText(const std::vector<int>& days);
 
 // The schedule of the project from an analysis made of it; `onlyMonth` 1..12
 // restricts it to one month.

@@ -106,6 +106,23 @@ std::string estimateCsv(const std::vector<EstimateRow>& rows) {
 bool exportReport(ReportKind kind, ExportFormat format, const CGraphicPlane& doc, const std::string& path,
                   const ReportContext& ctx) {
   if (format == ExportFormat::Html) return writeReport(kind, doc, path, ctx);
+  if (kind == ReportKind::Schedule || kind == ReportKind::Programme) {
+    const auto s = projectSchedule(doc);
+    if (!s) return false;  // the user has been told why
+    bool written = false;
+    if (format == ExportFormat::Csv) {
+      const std::string csv = scheduleCsv(*s);
+      written = writeBytes(path, QByteArray(csv.data(), static_cast<qsizetype>(csv.size())));
+    } else {
+      const std::string html =
+          kind == ReportKind::Schedule ? scheduleHtml(doc, ctx, *s) : programmeHtml(doc, ctx, *s, schedule::peakMonthIndex(*s));
+      written = writePdf(html, path, QFileInfo(QString::fromStdString(temporaryReportPath(kind, ReportUse::Print)))
+                                         .absolutePath()
+                                         .toStdString());
+    }
+    if (!written) tellNotWritten(path);
+    return written;
+  }
   std::optional<Estimate> estimate;
   if (kind == ReportKind::Summary) estimate = summaryEstimate(doc, ctx);
   if (kind == ReportKind::Sections) estimate = sectionEstimate(doc, ctx);

@@ -18,6 +18,8 @@ std::string temporaryReportName(ReportKind kind, ReportUse use) {
     case ReportKind::Summary: return use == ReportUse::Print ? "temp.html" : "temp_z.html";
     case ReportKind::Sections: return "temp_s.html";
     case ReportKind::Info: return "temp_i.html";
+    case ReportKind::Schedule: return "temp_h.html";
+    case ReportKind::Programme: return "temp_p.html";
   }
   return "temp.html";
 }
@@ -31,6 +33,8 @@ std::string initialSaveName(ReportKind kind) {
     case ReportKind::Summary: return "Kosztorys zbiorczy";
     case ReportKind::Sections: return "Kosztorys sekcje";
     case ReportKind::Info: return "Informacje";
+    case ReportKind::Schedule: return "Harmonogram nawadniania";
+    case ReportKind::Programme: return "Program sterownika";
   }
   return {};
 }
@@ -43,6 +47,11 @@ bool writeReport(ReportKind kind, const CGraphicPlane& doc, const std::string& p
     case ReportKind::Summary: text = summaryEstimateHtml(doc, ctx); break;
     case ReportKind::Sections: text = sectionEstimateHtml(doc, ctx); break;
     case ReportKind::Info: text = projectInfoHtml(doc, ctx); break;
+    case ReportKind::Schedule:
+    case ReportKind::Programme:
+      if (auto s = projectSchedule(doc))
+        text = kind == ReportKind::Schedule ? scheduleHtml(doc, ctx, *s) : programmeHtml(doc, ctx, *s, schedule::peakMonthIndex(*s));
+      break;
   }
   if (!text) return false;  // the user has been told why
   if (!writeFileReplacing(path, *text)) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "reports/report_items.h"
+#include "hydraulics/schedule.h"
 #include "hydraulics/system_parameters.h"
 
 class CGraphicPlane;
@@ -47,9 +48,24 @@ std::string projectInfoHtml(const CGraphicPlane& doc, const ReportContext& ctx,
                             const std::vector<SectionSummary>& sections);
 std::string projectInfoHtml(const CGraphicPlane& doc, const ReportContext& ctx);
 
+// "HARMONOGRAM NAWADNIANIA": the site's climate and ETo month by month, each
+// section's plants, soil, need, days, run time, cycles, start times, water
+// and cost, and the season's totals.
+std::string scheduleHtml(const CGraphicPlane& doc, const ReportContext& ctx, const schedule::Schedule& s);
+// "PROGRAM STEROWNIKA": the controller's programmes for the month at
+// `monthIndex` of the schedule: stations, watering days, start times, the
+// run time per cycle, for keying in.
+std::string programmeHtml(const CGraphicPlane& doc, const ReportContext& ctx, const schedule::Schedule& s,
+                          int monthIndex);
+// The schedule as CSV rows (UTF-8): one per section and month, header
+// "month,section,plants,soil,needMm,precipMmH,duLq,days,runTimeMin,cycles,cycleMin,soakMin,startTimes,volumeM3,cost".
+std::string scheduleCsv(const schedule::Schedule& s);
+// The project's schedule, after telling the user why when there is none.
+std::optional<schedule::Schedule> projectSchedule(const CGraphicPlane& doc, int onlyMonth = 0);
+
 // --- files ------------------------------------------------------------------------
 
-enum class ReportKind { Summary, Sections, Info };
+enum class ReportKind { Summary, Sections, Info, Schedule, Programme };
 enum class ReportUse { OpenInWordProcessor, Print };
 
 // The temporary report file of the user projects folder: "temp_z.html",
@@ -57,7 +73,7 @@ enum class ReportUse { OpenInWordProcessor, Print };
 std::string temporaryReportName(ReportKind kind, ReportUse use);
 std::string temporaryReportPath(ReportKind kind, ReportUse use);
 // The name the save dialog offers: "Kosztorys zbiorczy", "Kosztorys sekcje",
-// "Informacje".
+// "Informacje", "Harmonogram nawadniania", "Program sterownika".
 std::string initialSaveName(ReportKind kind);
 // The save dialog's filter ("Zestawienia (*.html)|*.html|Wszystkie pliki (*.*)|*.*||").
 std::string saveDialogFilter();

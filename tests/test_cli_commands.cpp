@@ -117,7 +117,8 @@ TEST(CliCommands, HelpVersionAndUsageErrors) {
     EXPECT_EQ(r.status, 0) << help;
     for (const char* usage : {"catalogue dump", "catalogue summary", "project dump PROJECT", "project resave IN OUT",
                               "render PROJECT", "hydraulics PROJECT", "coverage PROJECT",
-                              "report summary|sections|info PROJECT", "print PROJECT", "--home DIR"})
+                              "report summary|sections|info|schedule|programme PROJECT", "climate PROJECT",
+                              "schedule PROJECT", "print PROJECT", "--home DIR"})
       EXPECT_NE(r.out.find(usage), std::string::npos) << help << ": " << usage;
   }
   const CliRun version = cli(user, "--version");
@@ -285,9 +286,12 @@ TEST(CliCommands, PrintTakesItsScaleAndBackgroundSwitch) {
 
   // The sample with a background picture, which its layout does not print.
   std::vector<std::string> tokens = tokensOf(readFile(kSample));
-  ASSERT_GE(tokens.size(), 5u);
-  ASSERT_EQ(tokens[tokens.size() - 5], "1200");  // the scale block: segment, background, scale, end
-  tokens[tokens.size() - 3] = "1";
+  // The scale block (segment, background, scale), then the climate block and the end.
+  size_t scale = tokens.size();
+  for (size_t i = tokens.size() >= 7 ? tokens.size() - 7 : 0; i + 4 < tokens.size(); ++i)
+    if (tokens[i] == "1200") scale = i;
+  ASSERT_LT(scale, tokens.size());
+  tokens[scale + 2] = "1";
   const std::string withBackground = user + "/background.prj";
   writeFile(withBackground, textOf(tokens) + readFile(std::string(VERDIMO_PROGRAM_DIR) + "/Gui/folder.bmp"));
   const std::string off = print(withBackground, "--background off");
@@ -734,3 +738,90 @@ TEST(CliLayout, RotorsLaidOutOnTheSamplesLawn) {
 }
 
 }  // namespace
+
+// The model garden's schedule: the climate it carries, a schedule whose
+// programmes end at the finish time, the climate replaced from a JSON file,
+// the schedule's report in every format, and what is refused.
+TEST(CliSchedule, TheModelGardensClimateScheduleAndReports) {
+  const std::string user = testing_support::makeTempDir("cli-schedule");
+  const std::string model = std::string(VERDIMO_PROGRAM_DIR) + "/Projekty/Ogrod_wzorcowy.prj";
+  const CliRun shown = cli(user, "climate " + model);
+  ASSERT_EQ(shown.status, 0) << shown.err;
+  json climate = jsonOf(shown);
+  EXPECT_TRUE(climate["used"].get<bool>());
+  EXPECT_GE(climate["months"].size(), 7u);
+
+  const CliRun r = cli(user, "schedule " + model + " --month 7");
+  ASSERT_EQ(r.status, 0) << r.err;
+  const json july = jsonOf(r)["months"][0];
+  EXPECT_EQ(july["month"], 7);
+  EXPECT_EQ(july["method"], "penman-monteith");
+  EXPECT_GT(july["etoMmDay"].get<double>(), 3);
+  EXPECT_LT(july["etoMmDay"].get<double>(), 5);
+  ASSERT_GE(july["sections"].size(), 2u);
+  int latestEnd = 0;
+  for (const json& s : july["sections"]) {
+    for (const char* key : {"needMm", "runTimeMin", "cycles", "soakMin", "startTimes", "days", "volumeM3", "cost"})
+      EXPECT_TRUE(s.contains(key)) << key;
+    EXPECT_EQ(s["startTimes"].size(), s["cycles"].get<size_t>());
+    for (const json& t : s["startTimes"]) {
+      const std::string hhmm = t.get<std::string>();
+      const int start = std::stoi(hhmm.substr(0, 2)) * 60 + std::stoi(hhmm.substr(3, 2));
+      latestEnd = std::max(latestEnd, (start + s["cycleMin"].get<int>() + 120) % 1440);  // shifted past midnight
+    }
+  }
+  EXPECT_EQ(latestEnd, 6 * 60 + 120);
+
+  // Clay under everything: more cycles than the garden's sandy loam.
+  climate["defaultSoil"] = {{"soil", "clay"}};
+  climate["finish"] = "05:00";
+  const std::string file = user + "/climate.json";
+  {
+    std::ofstream(file) << climate.dump();
+  }
+  const std::string clay = user + "/clay.prj";
+  const CliRun set = cli(user, "climate " + model + " --set " + file + " -o " + clay);
+  ASSERT_EQ(set.status, 0) << set.err;
+  const CliRun again = cli(user, "schedule " + clay + " --month 7");
+  ASSERT_EQ(again.status, 0) << again.err;
+  int before = 0, after = 0;
+  for (const json& s : july["sections"]) before += s["cycles"].get<int>();
+  const json clayJuly = jsonOf(again)["months"][0];
+  for (const json& s : clayJuly["sections"]) {
+    after += s["cycles"].get<int>();
+    EXPECT_EQ(s["soil"], "clay");
+  }
+  EXPECT_GT(after, before);
+
+  for (const char* format : {"html", "csv", "pdf"}) {
+    const std::string out = user + "/schedule." + format;
+    const CliRun report = cli(user, "report schedule " + model + " -o " + out + " --format " + format);
+    ASSERT_EQ(report.status, 0) << format << ": " << report.err;
+    std::ifstream in(out, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (std::string(format) == "html") {
+      EXPECT_NE(text.find("HARMONOGRAM NAWADNIANIA"), std::string::npos);
+    }
+    if (std::string(format) == "csv") {
+      EXPECT_EQ(text.rfind("month,section,plants,soil,needMm", 0), 0u);
+    }
+    if (std::string(format) == "pdf") {
+      EXPECT_EQ(text.rfind("%PDF", 0), 0u);
+    }
+  }
+  const CliRun programme = cli(user, "report programme " + model + " -o " + user + "/programme.html");
+  ASSERT_EQ(programme.status, 0) << programme.err;
+
+  // Refused: a month out of range, a project without a climate, an impossible table.
+  EXPECT_EQ(cli(user, "schedule " + model + " --month 13").status, 2);
+  const CliRun none = cli(user, "schedule " + kSample + " --month 1");
+  EXPECT_EQ(none.status, 1);
+  EXPECT_NE(none.err.find("miesi"), std::string::npos) << none.err;
+  climate["months"][0]["tMin"] = 40;
+  {
+    std::ofstream(file) << climate.dump();
+  }
+  const CliRun bad = cli(user, "climate " + model + " --set " + file + " -o " + clay);
+  EXPECT_EQ(bad.status, 1);
+  EXPECT_NE(bad.err.find("minimalna"), std::string::npos) << bad.err;
+}

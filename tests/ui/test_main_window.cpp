@@ -50,6 +50,7 @@
 #include "app/layout_dialog.h"
 #include "app/routing_dialog.h"
 #include "app/design_dialog.h"
+#include "app/schedule_dialog.h"
 #include "platform/recording_canvas.h"
 #include "app/mbutton.h"
 #include "app/options_bar.h"
@@ -642,6 +643,63 @@ class MainWindowTest : public QObject {
     trigger(kCmdUndo);
     for (size_t i = before; i < doc().objects().size(); ++i) QVERIFY(doc().objects()[i]->deleted);
     QCOMPARE(sectionList().count(), sectionsBefore);
+  }
+
+  // "Harmonogram nawadniania" of the sample: its months and sections; "Klimat
+  // i gleba" from it puts clay under every section (one undoable step) and
+  // the schedule follows with several cycles; an impossible month is refused.
+  void wateringScheduleAndItsClimate() {
+    openSample();
+    QVERIFY(doc().climate.used);
+    const int soilBefore = doc().climate.defaultSoil.soil;
+    bool asked = false, climateAsked = false;
+    int cyclesSandyLoam = 0, cyclesClay = 0;
+    auto cycles = [](CDlgSchedule* dlg) {
+      int n = 0;
+      for (const auto& x : dlg->schedule().months[static_cast<size_t>(dlg->month()->currentIndex())].sections) n += x.cycles;
+      return n;
+    };
+    answerNextOf<CDlgSchedule>([&](CDlgSchedule* dlg) {
+      asked = true;
+      QCOMPARE(dlg->windowTitle(), QString::fromUtf8("Harmonogram nawadniania"));
+      QVERIFY2(dlg->schedule().ok, dlg->schedule().error.c_str());
+      QCOMPARE(dlg->month()->count(), 7);  // April to October
+      QCOMPARE(dlg->month()->currentIndex(), schedule::peakMonthIndex(dlg->schedule()));
+      QVERIFY(dlg->table()->rowCount() >= 2);
+      cyclesSandyLoam = cycles(dlg);
+      answerNextOf<CDlgClimate>([&](CDlgClimate* climate) {
+        climateAsked = true;
+        QCOMPARE(climate->windowTitle(), QString::fromUtf8("Klimat i gleba"));
+        // Tmin above Tmax is refused and the dialog stays.
+        QTableWidgetItem* tMin = climate->monthTable()->item(6, 1);
+        const QString kept = tMin->text();
+        tMin->setText("40");
+        messages_->shown.clear();
+        buttonNamed(climate, "OK")->click();
+        QVERIFY(climate->isVisible());
+        QVERIFY(lastMessage().contains("minimalna"));
+        tMin->setText(kept);
+        auto* soil = qobject_cast<QComboBox*>(climate->soilTable()->cellWidget(0, 2));
+        soil->setCurrentIndex(soil->findData(static_cast<int>(SoilKind::clay)));
+        for (int r = 1; r < climate->soilTable()->rowCount(); ++r) {
+          auto* own = qobject_cast<QComboBox*>(climate->soilTable()->cellWidget(r, 2));
+          own->setCurrentIndex(own->findData(static_cast<int>(SoilKind::clay)));
+        }
+        buttonNamed(climate, "OK")->click();
+      });
+      buttonNamed(dlg, QString::fromUtf8("Klimat i gleba..."))->click();
+      cyclesClay = cycles(dlg);
+      dlg->grab().save(artefactDir() + "/schedule_dialog.png");
+      buttonNamed(dlg, "Zamknij")->click();
+    });
+    trigger(kCmdSchedule);
+    QVERIFY(asked);
+    QVERIFY(climateAsked);
+    QCOMPARE(doc().climate.defaultSoil.soil, static_cast<int>(SoilKind::clay));
+    QVERIFY2(cyclesClay > cyclesSandyLoam, qPrintable(QString("%1 %2").arg(cyclesClay).arg(cyclesSandyLoam)));
+    QVERIFY(view()->modified);
+    trigger(kCmdUndo);
+    QCOMPARE(doc().climate.defaultSoil.soil, soilBefore);
   }
 
   // "Podziel na sekcje automatycznie" from the section window: the heads

@@ -89,15 +89,30 @@ const CommandHelp kCommands[] = {
      "      hourly (mm/h; H the middle of the hour, --lon and --lz in degrees west of Greenwich,\n"
      "      --rs per hour), with every intermediate (delta, gamma, es, ea, ra, rso, rns, rnl, rn, g)\n"
      "      as JSON\n"},
+    {"climate",
+     "  climate PROJECT [--set FILE.json -o OUT.prj]\n"
+     "      the project's climate, plants and soil as JSON (station, latitude, altitude, windHeight,\n"
+     "      months with tMax, tMin, rhMean, wind, sunshine, rain; landscape coefficients; pricePerM3,\n"
+     "      finish and earliest times; defaultSoil and sections with plants, soil, intakeMmH,\n"
+     "      availableMmPerM, rootDepthM, depletion); --set takes them from FILE.json in the same form\n"
+     "      (\"used\": false removes them) and writes the project\n"},
+    {"schedule",
+     "  schedule PROJECT [--month M]\n"
+     "      the watering schedule from the project's climate, plants and soil and the watering\n"
+     "      analysis as JSON: per month ETo, and per section needMm, runTimeMin, cycles, cycleMin,\n"
+     "      soakMin, startTimes, days (1 Monday .. 7 Sunday), volumeM3 and cost; the controller's\n"
+     "      programmes; the months' and the season's water and cost\n"},
     {"zone",
      "  zone PROJECT [--capacity-share F] -o OUT.prj\n"
      "      divides the heads into sections: each within F (0.9) of the source's capacity, of\n"
      "      neighbouring heads of one family (rotors, sprays, micro-sprinklers, drip lines), as\n"
      "      few as those rules allow; writes the project and prints the sections as JSON\n"},
     {"report",
-     "  report summary|sections|info PROJECT -o OUT [--format html|csv|pdf] [--vat R] [--multiplier M]\n"
-     "      the summary estimate, the estimate by sections or the project information\n"
-     "      (HTML by default; CSV rows of the estimates; PDF of any report)\n"},
+     "  report summary|sections|info|schedule|programme PROJECT -o OUT [--format html|csv|pdf] [--vat R]\n"
+     "         [--multiplier M]\n"
+     "      the summary estimate, the estimate by sections, the project information, the watering\n"
+     "      schedule or the controller's programme sheet of its busiest month (HTML by default; CSV\n"
+     "      rows of the estimates and the schedule; PDF of any report)\n"},
     {"print",
      "  print PROJECT -o OUT.pdf [--scale N] [--dpi D] [--background on|off]\n"
      "      the project's sheet with its title block at 1:N as a one-page PDF of its paper\n"},
@@ -164,6 +179,8 @@ int main(int argc, char** argv) {
     if (command == "route") return cli::runRouteCommand(argc, argv);
     if (command == "design") return cli::runDesignCommand(argc, argv);
     if (command == "eto") return cli::runEtoCommand(argc, argv);
+    if (command == "climate") return cli::runClimateCommand(argc, argv);
+    if (command == "schedule") return cli::runScheduleCommand(argc, argv);
     throw cli::UsageError("unknown command \"" + command + "\"");
   } catch (const cli::UsageError& e) {
     const CommandHelp* c = findCommand(argv[1]);

@@ -26,5 +26,7 @@ int runLayoutCommand(int argc, char** argv);
 int runRouteCommand(int argc, char** argv);
 int runDesignCommand(int argc, char** argv);
 int runEtoCommand(int argc, char** argv);
+int runClimateCommand(int argc, char** argv);
+int runScheduleCommand(int argc, char** argv);
 
 }  // namespace cli

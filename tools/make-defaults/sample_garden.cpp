@@ -155,6 +155,33 @@ void printWhole() {
   layout.planOffsetY = 0.5;
 }
 
+// The climate table both samples carry: long-term means of a central Polish
+// lowland site as a designer would type them in, to be replaced by the
+// figures of the nearest station; a sandy loam under the lawns.
+SiteClimate sampleClimate() {
+  SiteClimate c;
+  c.used = true;
+  c.station = pl("Wartości przykładowe dla Polski centralnej (wpisane ręcznie; zastąp danymi najbliższej stacji)");
+  c.latitudeDeg = 52.1;
+  c.altitudeM = 100;
+  c.windHeightM = 10;
+  //          Tmax  Tmin  RH  wind sun  rain
+  c.months[3] = {14.0, 3.5, 70, 3.5, 6.5, 35};
+  c.months[4] = {19.5, 8.5, 70, 3.2, 8.3, 55};
+  c.months[5] = {22.8, 11.8, 71, 3.0, 8.7, 65};
+  c.months[6] = {25.0, 13.8, 72, 2.9, 8.9, 80};
+  c.months[7] = {24.5, 13.2, 73, 2.8, 8.3, 65};
+  c.months[8] = {18.8, 9.0, 79, 3.0, 5.9, 50};
+  c.months[9] = {13.0, 4.6, 84, 3.3, 3.8, 40};
+  c.pricePerM3 = 15.0;
+  const SoilDefaults& soil = kSoilDefaults[static_cast<int>(SoilKind::sandyLoam)];
+  c.defaultSoil.soil = static_cast<int>(SoilKind::sandyLoam);
+  c.defaultSoil.intakeMmH = soil.intakeMmH;
+  c.defaultSoil.availableMmPerM = soil.availableMmPerM;
+  c.defaultSoil.rootDepthM = soil.rootDepthM;
+  return c;
+}
+
 }  // namespace
 
 void buildSampleGarden(CGraphicPlane& doc, CPartix& cat) {
@@ -166,6 +193,7 @@ void buildSampleGarden(CGraphicPlane& doc, CPartix& cat) {
   doc.sourcePressure = 3.5f;
   doc.sourceCapacity = 3.2f;
   doc.hasWaterSource = 1;
+  doc.climate = sampleClimate();
 
   // --- the site: 36 x 26 m at 1:100 -------------------------------------------
   g.area(2000, {{40, 40}, {1080, 40}, {1080, 800}, {40, 800}});  // lawn
@@ -335,6 +363,7 @@ bool buildModelGarden(CGraphicPlane& doc, CPartix& cat, std::string& error) {
   doc.sourcePressure = 3.5f;
   doc.sourceCapacity = 5.0f;
   doc.hasWaterSource = 1;
+  doc.climate = sampleClimate();
   const double u = 100.0 / doc.scaleDenominator * doc.pixelsPerCm;  // plan units a metre
   auto m = [u](double x, double y) { return Point{static_cast<int>(std::lround(x * u)), static_cast<int>(std::lround(y * u))}; };
 
