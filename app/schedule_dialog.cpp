@@ -355,7 +355,7 @@ CDlgSchedule::CDlgSchedule(const CGraphicPlane& doc, std::function<void(Action)>
 
 void CDlgSchedule::recompute() {
   const int kept = month_->currentIndex() >= 0 ? month_->currentData().toInt() : 0;
-  schedule_ = schedule::makeSchedule(doc_, doc_.climate);
+  schedule_ = schedule::makeSchedule(doc_, doc_.climate, 0, sectionList().count());
   QSignalBlocker block(month_);
   month_->clear();
   for (const auto& m : schedule_.months) month_->addItem(text(schedule::monthName(m.climate.month)), m.climate.month);

@@ -9,6 +9,8 @@
 #include "document/graphic_plane.h"
 #include "hydraulics/network.h"
 #include "hydraulics/zoning.h"
+#include "hydraulics/coverage.h"
+#include "hydraulics/schedule.h"
 #include "hydraulics/head_layout.h"
 #include "hydraulics/pipe_routing.h"
 #include "hydraulics/auto_design.h"
@@ -125,6 +127,56 @@ void BM_Zoning(benchmark::State& state) {
   state.counters["sections"] = static_cast<double>(r.sections.size());
 }
 BENCHMARK(BM_Zoning)->Unit(benchmark::kMillisecond);
+
+// The watering schedule of the 2,000 heads on a lawn under them, seven
+// months, from the watering analysis made once (the schedule's own work) and
+// with the analysis made each time (what the schedule window does).
+SiteClimate benchClimate() {
+  SiteClimate c;
+  c.used = true;
+  c.latitudeDeg = 52;
+  for (int m = 3; m <= 9; ++m) c.months[m] = {14.0 + m, 4.0 + m, 72, 3, 7, 60};
+  for (int s = 1; s <= 20; s += 2) {
+    SectionSoil clay;
+    clay.section = s;
+    clay.soil = static_cast<int>(SoilKind::clay);
+    clay.intakeMmH = 3;
+    c.sections.push_back(clay);
+  }
+  return c;
+}
+
+CGraphicPlane* lawnPlan() {
+  CGraphicPlane* doc = plan();
+  doc->pixelsPerCm = static_cast<float>(kU);
+  addRectangle(*doc, kFillLawn, -5, -5, 210, 60);
+  return doc;
+}
+
+void BM_Schedule(benchmark::State& state) {
+  static CGraphicPlane* doc = lawnPlan();
+  static const CoverageResult coverage = analyseCoverage(*doc);
+  const SiteClimate climate = benchClimate();
+  schedule::Schedule r;
+  for (auto _ : state) {
+    r = schedule::makeSchedule(*doc, climate, coverage);
+    benchmark::DoNotOptimize(r.months.size());
+  }
+  state.counters["months"] = static_cast<double>(r.months.size());
+  state.counters["sections"] = r.months.empty() ? 0 : static_cast<double>(r.months[0].sections.size());
+}
+BENCHMARK(BM_Schedule)->Unit(benchmark::kMillisecond);
+
+void BM_ScheduleWithAnalysis(benchmark::State& state) {
+  static CGraphicPlane* doc = lawnPlan();
+  const SiteClimate climate = benchClimate();
+  schedule::Schedule r;
+  for (auto _ : state) {
+    r = schedule::makeSchedule(*doc, climate);
+    benchmark::DoNotOptimize(r.months.size());
+  }
+}
+BENCHMARK(BM_ScheduleWithAnalysis)->Unit(benchmark::kMillisecond);
 
 // Sprinklers laid out on a 40 x 25 m lawn (1,000 m2): rotors of the first
 // rotary body, or static sprays with adjustable nozzles.

@@ -134,7 +134,8 @@ std::string daysText(const std::vector<int>& days) {
   return out;
 }
 
-Schedule makeSchedule(const CGraphicPlane& doc, const SiteClimate& c, const CoverageResult& coverage, int onlyMonth) {
+Schedule makeSchedule(const CGraphicPlane& doc, const SiteClimate& c, const CoverageResult& coverage, int onlyMonth,
+                      int tableSections) {
   Schedule out;
   if (!c.used) {
     out.error = pl("Projekt nie ma danych klimatu i gleby (Projektowanie > Klimat i gleba).");
@@ -162,6 +163,11 @@ Schedule makeSchedule(const CGraphicPlane& doc, const SiteClimate& c, const Cove
   for (const CoverageFigures& f : coverage.sections) highest = std::max(highest, f.section + 1);
   const std::vector<int> surfaces = sectionSurfaces(doc, highest);
   std::vector<const CoverageFigures*> usable;
+  std::vector<bool> withHeads(static_cast<size_t>(std::clamp(tableSections, 0, 10000)), false);
+  for (const CoverageFigures& f : coverage.sections)
+    if (f.heads > 0 && f.section >= 0 && f.section < static_cast<int>(withHeads.size())) withHeads[f.section] = true;
+  for (size_t i = 0; i < withHeads.size(); ++i)
+    if (!withHeads[i]) out.sectionFaults.push_back(sectionText(static_cast<int>(i) + 1) + pl(" nie ma zraszaczy."));
   for (const CoverageFigures& f : coverage.sections) {
     if (f.heads == 0) continue;
     if (!(f.meanMmH > 0) || !(f.flowM3H > 0)) {
@@ -297,11 +303,11 @@ Schedule makeSchedule(const CGraphicPlane& doc, const SiteClimate& c, const Cove
   return out;
 }
 
-Schedule makeSchedule(const CGraphicPlane& doc, const SiteClimate& c, int onlyMonth) {
+Schedule makeSchedule(const CGraphicPlane& doc, const SiteClimate& c, int onlyMonth, int tableSections) {
   CoverageOptions options;
   options.cellM = 0.25;
   const CoverageResult coverage = analyseCoverage(doc, options);
-  return makeSchedule(doc, c, coverage, onlyMonth);
+  return makeSchedule(doc, c, coverage, onlyMonth, tableSections);
 }
 
 int peakMonthIndex(const Schedule& s) {

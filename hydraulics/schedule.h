@@ -123,10 +123,12 @@ std::string dayName(int day);
 std::string daysText(const std::vector<int>& days);
 
 // The schedule of the project from an analysis made of it; `onlyMonth` 1..12
-// restricts it to one month.
-Schedule makeSchedule(const CGraphicPlane& doc, const SiteClimate& c, const CoverageResult& coverage, int onlyMonth = 0);
+// restricts it to one month; the sections of a table of `tableSections`
+// that have no heads are named in `sectionFaults`.
+Schedule makeSchedule(const CGraphicPlane& doc, const SiteClimate& c, const CoverageResult& coverage, int onlyMonth = 0,
+                      int tableSections = 0);
 // The same, making the analysis itself (at the network's pressures).
-Schedule makeSchedule(const CGraphicPlane& doc, const SiteClimate& c, int onlyMonth = 0);
+Schedule makeSchedule(const CGraphicPlane& doc, const SiteClimate& c, int onlyMonth = 0, int tableSections = 0);
 
 // The month with the greatest need, to show first (the first month of the
 // schedule when none needs water); -1 for an empty schedule.

@@ -71,7 +71,7 @@ void title(HtmlReport& html, const CGraphicPlane& doc, const char* text) {
 }  // namespace
 
 std::optional<schedule::Schedule> projectSchedule(const CGraphicPlane& doc, int onlyMonth) {
-  schedule::Schedule s = schedule::makeSchedule(doc, doc.climate, onlyMonth);
+  schedule::Schedule s = schedule::makeSchedule(doc, doc.climate, onlyMonth, sectionList().count());
   if (!s.ok) {
     platform::tell(s.error, "Info!!");
     return std::nullopt;

@@ -246,9 +246,11 @@ TEST(Schedule, RefusesWhatCannotBeScheduled) {
   SiteClimate none;
   EXPECT_FALSE(schedule::makeSchedule(doc, none, coverage).ok);
   SiteClimate c = sampleClimate();
-  const schedule::Schedule dry = schedule::makeSchedule(doc, c, coverage);
+  // Section 1 waters nothing, section 2 of the table has no heads.
+  const schedule::Schedule dry = schedule::makeSchedule(doc, c, coverage, 0, 2);
   EXPECT_FALSE(dry.ok);
-  ASSERT_EQ(dry.sectionFaults.size(), 1u);
+  ASSERT_EQ(dry.sectionFaults.size(), 2u);
+  EXPECT_NE(platform::cp1250ToUtf8(dry.sectionFaults[0]).find("Sekcja 2 nie ma zraszaczy"), std::string::npos);
   c.months[6].tMinC = 30;  // above the maximum
   EXPECT_NE(platform::cp1250ToUtf8(climateFault(c)).find("minimalna"), std::string::npos);
   c = sampleClimate();

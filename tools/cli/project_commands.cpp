@@ -1446,7 +1446,7 @@ int runScheduleCommand(int argc, char** argv) {
   }
   startOrFail(options);
   openOrFail(options.positional()[0]);
-  const schedule::Schedule s = schedule::makeSchedule(*application().document, application().document->climate, month);
+  const schedule::Schedule s = schedule::makeSchedule(*application().document, application().document->climate, month, sectionList().count());
   shutDown();
   if (!s.ok) throw CommandError(utf8(s.error));
   std::cout << scheduleJson(s).dump(1) << '\n';
