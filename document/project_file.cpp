@@ -19,6 +19,7 @@
 #include "objects/symbols.h"
 #include "objects/text_dimension.h"
 #include "partix.h"
+#include "printing/sheet_extras.h"
 #include "platform/folders.h"
 #include "platform/textcodec.h"
 
@@ -897,6 +898,13 @@ std::string writeProjectText(ProjectIo& io) {
     out.writeInt(kTagClimate);
     out.writeToken(encodeClimateToken(doc.climate));
   }
+  if (io.blocks.sheetExtrasToken) {
+    const std::string token = io.blocks.sheetExtrasToken();
+    if (!token.empty()) {
+      out.writeInt(kTagSheetExtras);
+      out.writeToken(token);
+    }
+  }
   out.writeInt(kTagEnd);
   return std::move(out.text());
 }
@@ -977,6 +985,12 @@ ProjectResult readProjectText(ProjectIo& io, std::string_view text, size_t* afte
         } else if (result.message.empty()) {
           doc.climate = SiteClimate{};
           result.message = pl("Dane klimatu i gleby w pliku są uszkodzone; projekt otwarto bez nich.");
+          result.caption = pl("Informacja");
+        }
+      } else if (tag == kTagSheetExtras) {
+        const std::string_view token = in.next();
+        if (io.blocks.readSheetExtrasToken && !io.blocks.readSheetExtrasToken(token) && result.message.empty()) {
+          result.message = pl("Ustawienia legendy arkusza w pliku są uszkodzone; projekt otwarto bez nich.");
           result.caption = pl("Informacja");
         }
       } else if (tag == kTagEnd) {

@@ -38,6 +38,10 @@ struct ProjectBlocks {
   std::function<uint32_t(uint32_t stored, bool oldVersion)> setKey;
   std::function<void(TokenWriter&)> writePrintLayout;
   std::function<BlockRead(TokenReader&)> readPrintLayout;
+  // The sheet's legend, scale bar and north arrow as the token of their block
+  // (empty: no block), and back (false for a damaged token).
+  std::function<std::string()> sheetExtrasToken;
+  std::function<bool(std::string_view)> readSheetExtrasToken;
   // The print layout's margins, which the settings block carries.
   std::function<DefaultMargins()> layoutMargins;
   std::function<void(const DefaultMargins&)> setLayoutMargins;

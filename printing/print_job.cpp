@@ -49,8 +49,10 @@ QPageLayout sheetPageLayout(const PrintLayout& layout) {
   return QPageLayout(pageSizeOf(layout), orientationOf(layout), QMarginsF(), QPageLayout::Millimeter);
 }
 
-void paintSheet(QPainter& painter, double dpi, CGraphicPlane& doc, const PrintLayout& layout,
-                const PrintRequest& request, bool preview) {
+namespace {
+
+template <typename Render>
+auto withSheetRequest(double dpi, const PrintRequest& request, bool preview, Render render) {
   TitleBlockPicture loaded;
   const TitleBlockPicture* titleBlock = request.titleBlock;
   if (!titleBlock) {
@@ -63,8 +65,26 @@ void paintSheet(QPainter& painter, double dpi, CGraphicPlane& doc, const PrintLa
   sheet.background = request.background;
   sheet.titleBlock = titleBlock;
   sheet.preview = preview;
-  platform::QPainterCanvas canvas(painter);
-  renderSheet(doc, canvas, layout, sheet);
+  return render(sheet);
+}
+
+}  // namespace
+
+bool paintSheet(QPainter& painter, double dpi, CGraphicPlane& doc, const PrintLayout& layout,
+                const PrintRequest& request, bool preview) {
+  return withSheetRequest(dpi, request, preview, [&](const SheetRequest& sheet) {
+    platform::QPainterCanvas canvas(painter);
+    return renderSheet(doc, canvas, layout, sheet).legendNeedsOwnSheet;
+  });
+}
+
+void paintLegendSheet(QPainter& painter, double dpi, CGraphicPlane& doc, const PrintLayout& layout,
+                      const PrintRequest& request) {
+  withSheetRequest(dpi, request, false, [&](const SheetRequest& sheet) {
+    platform::QPainterCanvas canvas(painter);
+    renderLegendSheet(doc, canvas, layout, sheet);
+    return 0;
+  });
 }
 
 bool projectOpenForPrinting() {
@@ -88,7 +108,14 @@ int runPrintJob(QPagedPaintDevice& device, CGraphicPlane& doc, const PrintLayout
     tellPrinterError();
     return -1;
   }
-  paintSheet(painter, device.logicalDpiX(), doc, layout, request);
+  if (paintSheet(painter, device.logicalDpiX(), doc, layout, request)) {
+    if (!device.newPage()) {
+      painter.end();
+      tellPrinterError();
+      return -1;
+    }
+    paintLegendSheet(painter, device.logicalDpiX(), doc, layout, request);
+  }
   // The document has its screen state back; the plan view shows it again.
   if (doc.requestRepaint) doc.requestRepaint();
   if (!painter.end()) {

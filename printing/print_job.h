@@ -30,7 +30,8 @@ bool projectOpenForPrinting();
 // The name of every print job: the application's title.
 inline constexpr const char* kPrintJobName = "VERDIMO";
 
-// Prints one page holding the sheet on `device` (a printer chosen in the
+// Prints the sheet on `device` (a second page holds the legend when the
+// plan leaves it no room) (a printer chosen in the
 // print dialog, or a PDF writer). The page is turned as the layout says and
 // laid out from the paper's corner; the paper size is left as the device
 // has it. The device's resolution gives the pixels per centimetre. The plan
@@ -47,8 +48,11 @@ QPageLayout sheetPageLayout(const PrintLayout& layout);
 // Draws the sheet on an active painter of a device with `dpi` dots per inch,
 // from the device's origin. `preview`: as the print preview shows it, line
 // widths by the preview's line slider and fixed sizes in screen pixels.
-void paintSheet(QPainter& painter, double dpi, CGraphicPlane& doc, const PrintLayout& layout,
+// Returns whether the legend needs a sheet of its own (paintLegendSheet).
+bool paintSheet(QPainter& painter, double dpi, CGraphicPlane& doc, const PrintLayout& layout,
                 const PrintRequest& request, bool preview = false);
+void paintLegendSheet(QPainter& painter, double dpi, CGraphicPlane& doc, const PrintLayout& layout,
+                      const PrintRequest& request);
 
 // "Błąd drukarki." with its caption: a printer or a file that cannot be used.
 void tellPrinterError();

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "document/app_settings.h"
+#include "printing/sheet_extras.h"
 
 class TokenReader;
 class TokenWriter;
@@ -52,6 +53,9 @@ struct PrintLayout {
   // The paper entry the sheet was taken from (not stored: the file block
   // finds it again by size).
   int paperIndex = kPaperA4;
+  // The legend, the scale bar and the north arrow (a block of their own in
+  // the project file).
+  SheetExtras extras;
 
   // Defaults of the program's start and of closing a project.
   void reset();
@@ -101,6 +105,9 @@ struct SheetGeometry {
   double planScale = 0;  // k: device pixels per plan unit
   int originX = 0, originY = 0;  // where the plan's point (0, 0) lies
   double titleUnit = 0;  // u: the title block's unit, whatever the print scale
+  // The legend could not lie on the sheet beside the plan: it needs a sheet
+  // of its own.
+  bool legendNeedsOwnSheet = false;
 };
 
 // Device pixels per centimetre of a device with `dotsPerInch`.

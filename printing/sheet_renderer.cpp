@@ -7,12 +7,14 @@
 
 #include "document/graphic_plane.h"
 #include "document/plan_painter.h"
+#include "reports/report_items.h"
 
 namespace {
 
 using platform::Canvas;
 using platform::Point;
 using platform::Rect;
+using platform::Size;
 
 // Beyond this many device pixels per plan unit a plan's pixel coordinates
 // no longer fit the integers objects draw with; such a sheet gets no plan.
@@ -163,6 +165,96 @@ class FrameClippedCanvas : public Canvas {
   Rect frame_;  // device pixels
 };
 
+// Passes everything on to `device` and keeps the box of what was drawn
+// (device pixels), so that the legend can keep off the plan.
+class BoundsCanvas : public Canvas {
+ public:
+  explicit BoundsCanvas(Canvas& device) : d_(device) {}
+  Rect bounds() const { return box_; }
+  bool empty() const { return box_.right < box_.left; }
+
+  void setPen(const platform::Pen& pen) override { d_.setPen(pen); }
+  platform::Pen pen() const override { return d_.pen(); }
+  void setBrush(const platform::Brush& brush) override { d_.setBrush(brush); }
+  platform::Brush brush() const override { return d_.brush(); }
+  void setFont(const platform::Font& font) override { d_.setFont(font); }
+  platform::Font font() const override { return d_.font(); }
+  void setTextColour(platform::Colour c) override { d_.setTextColour(c); }
+  platform::Colour textColour() const override { return d_.textColour(); }
+  void setBackgroundColour(platform::Colour c) override { d_.setBackgroundColour(c); }
+  platform::Colour backgroundColour() const override { return d_.backgroundColour(); }
+  void setOpaqueBackground(bool opaque) override { d_.setOpaqueBackground(opaque); }
+  bool opaqueBackground() const override { return d_.opaqueBackground(); }
+  void setRasterOp(platform::RasterOp op) override { d_.setRasterOp(op); }
+  platform::RasterOp rasterOp() const override { return d_.rasterOp(); }
+  void setViewportOrigin(Point origin) override { d_.setViewportOrigin(origin); }
+  Point viewportOrigin() const override { return d_.viewportOrigin(); }
+  void setTextHalo(int width, platform::Colour c) override { d_.setTextHalo(width, c); }
+  int textHaloWidth() const override { return d_.textHaloWidth(); }
+  platform::Colour textHaloColour() const override { return d_.textHaloColour(); }
+  void setClipRect(const Rect& r) override { d_.setClipRect(r); }
+  void setClipPolygon(const std::vector<Point>& points) override { d_.setClipPolygon(points); }
+  void setClipEllipse(const Rect& box) override { d_.setClipEllipse(box); }
+  void resetClip() override { d_.resetClip(); }
+
+  void line(Point from, Point to) override {
+    add(from);
+    add(to);
+    d_.line(from, to);
+  }
+  void polyline(const std::vector<Point>& points) override {
+    for (const Point& p : points) add(p);
+    d_.polyline(points);
+  }
+  void polygon(const std::vector<Point>& points) override {
+    for (const Point& p : points) add(p);
+    d_.polygon(points);
+  }
+  void rectangle(const Rect& r) override {
+    add(r);
+    d_.rectangle(r);
+  }
+  void ellipse(const Rect& box) override {
+    add(box);
+    d_.ellipse(box);
+  }
+  void arc(const Rect& box, Point start, Point end) override {
+    add(box);
+    d_.arc(box, start, end);
+  }
+  void fillRect(const Rect& r, platform::Colour c) override {
+    add(r);
+    d_.fillRect(r, c);
+  }
+  void drawImage(const Rect& dest, const platform::Image& image, const Rect& source) override {
+    add(dest);
+    d_.drawImage(dest, image, source);
+  }
+  void text(Point at, const std::string& text) override {
+    const platform::Size size = d_.textExtent(text);
+    add(Rect{at.x, at.y, at.x + size.cx, at.y + size.cy});
+    d_.text(at, text);
+  }
+  platform::Size textExtent(const std::string& text) const override { return d_.textExtent(text); }
+
+ private:
+  void add(Point p) {
+    const Point o = d_.viewportOrigin();
+    const int x = p.x + o.x, y = p.y + o.y;
+    box_.left = std::min(box_.left, x);
+    box_.top = std::min(box_.top, y);
+    box_.right = std::max(box_.right, x);
+    box_.bottom = std::max(box_.bottom, y);
+  }
+  void add(const Rect& r) {
+    add(Point{r.left, r.top});
+    add(Point{r.right, r.bottom});
+  }
+
+  Canvas& d_;
+  Rect box_{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
+};
+
 // What drawing on paper changes in the document, its objects and its
 // terrain, kept to be put back for the screen.
 class ScreenStateKeeper {
@@ -227,12 +319,14 @@ class ScreenStateKeeper {
 
 int clampToInt(double v) { return static_cast<int>(std::clamp(v, -2.0e9, 2.0e9)); }
 
-void drawPlan(CGraphicPlane& doc, Canvas& device, const PrintLayout& layout, const SheetRequest& request,
+// Returns the box the plan's drawing covers on the sheet (device pixels);
+// an empty box when nothing is drawn.
+Rect drawPlan(CGraphicPlane& doc, Canvas& device, const PrintLayout& layout, const SheetRequest& request,
               const SheetGeometry& g) {
   const Rect frame{g.frameLeft, g.frameTop, g.frameRight, g.frameBottom};
   const Point origin{g.originX, g.originY};
   const double k = g.planScale;
-  if (!(k > 0) || k > kMaxPlanScale) return;
+  if (!(k > 0) || k > kMaxPlanScale) return {};
 
   ScreenStateKeeper keep(doc);
   // Control points are handles of the screen, never part of the sheet.
@@ -242,7 +336,8 @@ void drawPlan(CGraphicPlane& doc, Canvas& device, const PrintLayout& layout, con
     ~GripsOff() { doc.showGrips = was; }
   } gripsOff{doc, doc.showGrips};
   doc.showGrips = 0;
-  FrameClippedCanvas canvas(device, frame);
+  FrameClippedCanvas clipped(device, frame);
+  BoundsCanvas canvas(clipped);
   canvas.setViewportOrigin({0, 0});
   canvas.resetClip();
   canvas.setViewportOrigin(origin);
@@ -264,11 +359,54 @@ void drawPlan(CGraphicPlane& doc, Canvas& device, const PrintLayout& layout, con
   if (layout.printGrid) {
     canvas.setViewportOrigin(origin);
     PlanViewState view;  // no scroll: the line numbers run along the plan's edges
-    paintGrid(doc, canvas, view);
+    paintGrid(doc, clipped, view);  // the grid is no part of the plan the legend keeps off
   }
   // Objects draw in the canvas's logical coordinates: the plan's origin.
   canvas.setViewportOrigin(origin);
   doc.paintObjects(canvas);
+
+  if (canvas.empty()) return {};
+  // What was drawn, as far as the frame shows it.
+  const Rect b = canvas.bounds();
+  Rect shown{std::max(b.left, frame.left), std::max(b.top, frame.top), std::min(b.right, frame.right),
+             std::min(b.bottom, frame.bottom)};
+  if (shown.right < shown.left || shown.bottom < shown.top) return {};
+  return shown;
+}
+
+bool overlaps(const Rect& a, const Rect& b) {
+  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+// The legend in the first free place: beside the title block, then the
+// sheet's corners; smaller down to 6 points when it does not fit at 9.
+// False when no place is free of the plan.
+bool placeLegend(Canvas& canvas, const std::vector<LegendRow>& rows, const SheetGeometry& g, const Rect& plan,
+                 const std::vector<Rect>& taken, double cm) {
+  const int inset = static_cast<int>(std::lround(0.3 * cm));
+  const Rect frame{g.frameLeft, g.frameTop, g.frameRight, g.frameBottom};
+  for (double pt : {9.0, 7.5, 6.0}) {
+    const double unit = cm / 28.35 * pt / 9.0;
+    const Size size = legendSize(canvas, rows, unit);
+    const Rect block = taken.empty() ? Rect{} : taken.front();
+    const Point candidates[] = {
+        {block.left - inset - size.cx, frame.bottom - inset - size.cy},  // beside the title block
+        {frame.left + inset, frame.top + inset},
+        {frame.right - inset - size.cx, frame.top + inset},
+        {frame.left + inset, frame.bottom - inset - size.cy},
+        {frame.right - inset - size.cx, block.top - inset - size.cy},  // above the title block
+    };
+    for (const Point& at : candidates) {
+      const Rect box{at.x, at.y, at.x + size.cx, at.y + size.cy};
+      if (box.left < frame.left || box.top < frame.top || box.right > frame.right || box.bottom > frame.bottom) continue;
+      bool free = !(plan.right > plan.left) || !overlaps(box, plan);
+      for (const Rect& t : taken) free = free && !overlaps(box, t);
+      if (!free) continue;
+      drawLegend(canvas, rows, at, unit);
+      return true;
+    }
+  }
+  return false;
 }
 
 }  // namespace
@@ -289,14 +427,39 @@ SheetGeometry renderSheet(CGraphicPlane& doc, platform::Canvas& canvas, const Pr
   app().printLawnFill = layout.printLawnFill ? 1 : 0;
 
   platform::CanvasStateSaver keep(canvas);
-  drawPlan(doc, canvas, layout, request, g);
+  const Rect plan = drawPlan(doc, canvas, layout, request, g);
   app().printLawnFill = lawnFill;
 
   canvas.setViewportOrigin({0, 0});
   canvas.resetClip();
   const TitleBlockPicture none;
-  drawTitleBlock(canvas, request.titleBlock ? *request.titleBlock : none, titleBlockTexts(doc), g.width, g.height,
-                 g.titleUnit, g.marginRight, g.marginBottom, n);
+  const TitleBlockPicture& picture = request.titleBlock ? *request.titleBlock : none;
+  drawTitleBlock(canvas, picture, titleBlockTexts(doc), g.width, g.height, g.titleUnit, g.marginRight, g.marginBottom, n);
+
+  SheetGeometry out = g;
+  const SheetExtras& extras = layout.extras;
+  const double cm = request.devicePixelsPerCm;
+  if (!extras.isDefault() && cm > 0) {
+    const TitleBlockPlace block = titleBlockPlace(picture, g.width, g.height, g.titleUnit, g.marginRight, g.marginBottom);
+    std::vector<Rect> taken{{block.left, block.top, block.left + block.width, block.top + block.height}};
+    const int inset = static_cast<int>(std::lround(0.5 * cm));
+    if (extras.scaleBar) {
+      const Size size = scaleBarSize(canvas, cm, n);
+      const Point at{g.frameLeft + inset, g.frameBottom - inset};
+      drawScaleBar(canvas, at, cm, n);
+      taken.push_back({at.x, at.y - size.cy, at.x + size.cx, at.y});
+    }
+    if (extras.northArrow) {
+      const int size = static_cast<int>(std::lround(1.8 * cm));
+      const Point centre{g.frameRight - inset - size / 2, g.frameTop + inset + size / 2};
+      drawNorthArrow(canvas, centre, size, extras.northDeg);
+      taken.push_back({centre.x - size / 2, centre.y - size / 2, centre.x + size / 2, centre.y + size / 2});
+    }
+    if (extras.legend) {
+      const std::vector<LegendRow> rows = legendRows(doc, reports::currentReportContext());
+      out.legendNeedsOwnSheet = !rows.empty() && !placeLegend(canvas, rows, g, plan, taken, cm);
+    }
+  }
 
   canvas.setPen(platform::Pen::solid(0, 3));
   const int right = g.width - g.marginRight, bottom = g.height - g.marginBottom;
@@ -304,5 +467,34 @@ SheetGeometry renderSheet(CGraphicPlane& doc, platform::Canvas& canvas, const Pr
   canvas.line({g.marginLeft, bottom}, {right, bottom});
   canvas.line({g.marginLeft, g.marginTop}, {g.marginLeft, bottom});
   canvas.line({right, g.marginTop}, {right, bottom});
-  return g;
+  return out;
+}
+
+void renderLegendSheet(CGraphicPlane& doc, platform::Canvas& canvas, const PrintLayout& layout,
+                       const SheetRequest& request) {
+  const int n = sheetPrintScale(doc, request.printScale);
+  const SheetGeometry g = sheetGeometry(layout, request.devicePixelsPerCm, doc.pixelsPerCm, doc.scaleDenominator, n);
+  platform::CanvasStateSaver keep(canvas);
+  canvas.setViewportOrigin({0, 0});
+  canvas.resetClip();
+  const TitleBlockPicture none;
+  drawTitleBlock(canvas, request.titleBlock ? *request.titleBlock : none, titleBlockTexts(doc), g.width, g.height,
+                 g.titleUnit, g.marginRight, g.marginBottom, n);
+  const double cm = request.devicePixelsPerCm;
+  const std::vector<LegendRow> rows = legendRows(doc, reports::currentReportContext());
+  const int inset = static_cast<int>(std::lround(0.5 * cm));
+  // As large as the sheet takes, from 9 points down.
+  double unit = cm / 28.35;
+  const Size size = legendSize(canvas, rows, unit);
+  const double room = std::min((g.frameRight - g.frameLeft - 2.0 * inset) / std::max(1, size.cx),
+                               (g.frameBottom - g.frameTop - 2.0 * inset) / std::max(1, size.cy));
+  if (room < 1) unit *= std::max(room, 0.3);
+  drawLegend(canvas, rows, {g.frameLeft + inset, g.frameTop + inset}, unit);
+  canvas.setPen(platform::Pen::solid(0, 3));
+  const int right = g.width - g.marginRight, bottom = g.height - g.marginBottom;
+  canvas.setBrush(platform::Brush::none());
+  canvas.line({g.marginLeft, g.marginTop}, {right, g.marginTop});
+  canvas.line({g.marginLeft, bottom}, {right, bottom});
+  canvas.line({g.marginLeft, g.marginTop}, {g.marginLeft, bottom});
+  canvas.line({right, g.marginTop}, {right, bottom});
 }

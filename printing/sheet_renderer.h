@@ -33,3 +33,8 @@ int sheetPrintScale(const CGraphicPlane& doc, int requested);
 // Returns the geometry the sheet was drawn with.
 SheetGeometry renderSheet(CGraphicPlane& doc, platform::Canvas& canvas, const PrintLayout& layout,
                           const SheetRequest& request);
+
+// The sheet of the legend alone, with the title block and the frame, for a
+// plan that leaves the legend no room beside it.
+void renderLegendSheet(CGraphicPlane& doc, platform::Canvas& canvas, const PrintLayout& layout,
+                       const SheetRequest& request);

@@ -11,6 +11,7 @@ packages=(
   fonts-liberation2
   xvfb xauth x11-utils
   dpkg-dev desktop-file-utils libxml2-utils shared-mime-info libglib2.0-bin groff-base
+  poppler-utils
 )
 
 missing=()

@@ -169,6 +169,12 @@ ProjectIo projectIo(CGraphicPlane& doc) {
   b.readSections = [](TokenReader& r) { return fromStatus(sectionList().readBlock(r)); };
   b.writePrintLayout = [](TokenWriter& w) { printLayout().writeBlock(w); };
   b.readPrintLayout = [](TokenReader& r) { return fromStatus(printLayout().readBlock(r)); };
+  b.sheetExtrasToken = [] { return encodeSheetExtras(printLayout().extras); };
+  b.readSheetExtrasToken = [](std::string_view token) {
+    const auto e = decodeSheetExtras(token);
+    printLayout().extras = e.value_or(SheetExtras{});
+    return e.has_value();
+  };
   b.layoutMargins = [] { return printLayout().margins(); };
   b.setLayoutMargins = [](const DefaultMargins& m) { printLayout().setMargins(m); };
   if (a.sets) {

@@ -12,6 +12,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <sstream>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -824,4 +825,59 @@ TEST(CliSchedule, TheModelGardensClimateScheduleAndReports) {
   const CliRun bad = cli(user, "climate " + model + " --set " + file + " -o " + clay);
   EXPECT_EQ(bad.status, 1);
   EXPECT_NE(bad.err.find("minimalna"), std::string::npos) << bad.err;
+}
+
+// The model garden's sheet with its legend, scale bar and north arrow: the
+// PDF's text (poppler's pdftotext) holds every row of the summary estimate
+// with its quantity; without the switches the sheet is as it always was.
+TEST(CliPrint, TheLegendOnTheSheetHoldsTheEstimatesQuantities) {
+  if (std::system("command -v pdftotext > /dev/null 2>&1") != 0) GTEST_SKIP() << "pdftotext (poppler-utils) is missing";
+  const std::string user = testing_support::makeTempDir("cli-legend");
+  const std::string model = std::string(VERDIMO_PROGRAM_DIR) + "/Projekty/Ogrod_wzorcowy.prj";
+  const std::string pdf = user + "/legend.pdf", csv = user + "/summary.csv";
+  const CliRun printed = cli(user, "print " + model + " -o " + pdf + " --dpi 150 --legend on --scale-bar on --north-arrow on");
+  ASSERT_EQ(printed.status, 0) << printed.err;
+  ASSERT_EQ(cli(user, "report summary " + model + " -o " + csv + " --format csv").status, 0);
+  ASSERT_EQ(std::system(("pdftotext -layout " + pdf + " " + user + "/legend.txt").c_str()), 0);
+  const std::string text = readFile(user + "/legend.txt");
+  EXPECT_NE(text.find("LEGENDA I ZESTAWIENIE"), std::string::npos);
+  EXPECT_NE(text.find(" m"), std::string::npos);
+  std::istringstream rows(readFile(csv));
+  std::string line;
+  std::getline(rows, line);  // the header
+  int checked = 0;
+  while (std::getline(rows, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.empty()) continue;
+    // section,catalogueNo,name,unit,quantity,... (RFC 4180 quoting).
+    std::vector<std::string> f(1);
+    bool quoted = false;
+    for (size_t i = 0; i < line.size(); ++i) {
+      const char ch = line[i];
+      if (quoted && ch == '"' && i + 1 < line.size() && line[i + 1] == '"') {
+        f.back() += '"';
+        ++i;
+      } else if (ch == '"') {
+        quoted = !quoted;
+      } else if (ch == ',' && !quoted) {
+        f.emplace_back();
+      } else {
+        f.back() += ch;
+      }
+    }
+    ASSERT_GE(f.size(), 5u) << line;
+    const std::string quantity = f[4] + " " + f[3];
+    EXPECT_NE(text.find(quantity), std::string::npos) << quantity << " of " << f[2];
+    EXPECT_NE(text.find(f[1]), std::string::npos) << f[1];
+    ++checked;
+  }
+  EXPECT_GT(checked, 3);
+
+  // Asked off, the sheet is the one of the project's own layout.
+  const std::string plain = user + "/plain.pdf", off = user + "/off.pdf";
+  ASSERT_EQ(cli(user, "print " + model + " -o " + plain + " --dpi 100").status, 0);
+  ASSERT_EQ(cli(user, "print " + model + " -o " + off + " --dpi 100 --legend off --scale-bar off --north-arrow off").status,
+            0);
+  EXPECT_EQ(pageDrawing(readFile(plain)), pageDrawing(readFile(off)));
+  EXPECT_EQ(cli(user, "print " + model + " -o " + off + " --legend maybe").status, 2);
 }

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QCheckBox>
+#include <QSpinBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QLabel>
@@ -219,6 +220,20 @@ CPPrevTool::CPPrevTool(QWidget* parent) : QToolBar(QString::fromUtf8("Podgląd")
   backgroundImage = check(1057, QString::fromUtf8("Drukuj podkład"));
   grid = check(1072, QString::fromUtf8("Drukuj siatkę"));
   addSeparator();
+  legend = check(1090, QString::fromUtf8("Legenda"));
+  legend->setToolTip(QString::fromUtf8("Legenda i zestawienie urządzeń na arkuszu"));
+  scaleBar = check(1091, QString::fromUtf8("Podziałka"));
+  scaleBar->setToolTip(QString::fromUtf8("Podziałka liniowa w metrach"));
+  northArrow = check(1092, QString::fromUtf8("Północ"));
+  northArrow->setToolTip(QString::fromUtf8("Strzałka północy"));
+  north = new QSpinBox(this);
+  north->setObjectName("ctl1093");
+  north->setRange(-180, 180);
+  north->setSuffix(QString::fromUtf8("°"));
+  north->setToolTip(QString::fromUtf8("Kierunek północy: stopnie w prawo od góry arkusza"));
+  north->setAccessibleName(QString::fromUtf8("Kierunek północy"));
+  addWidget(north);
+  addSeparator();
   label("Papier");
   paper = new QComboBox(this);
   paper->setObjectName("ctl1070");
@@ -284,6 +299,10 @@ void CPrintViewFrame::buildTool() {
   tool_->lawnFill->setChecked(layout_.printLawnFill);
   tool_->backgroundImage->setChecked(layout_.printBackground);
   tool_->grid->setChecked(layout_.printGrid);
+  tool_->legend->setChecked(layout_.extras.legend);
+  tool_->scaleBar->setChecked(layout_.extras.scaleBar);
+  tool_->northArrow->setChecked(layout_.extras.northArrow);
+  tool_->north->setValue(static_cast<int>(std::lround(layout_.extras.northDeg)));
   tool_->orientation->setCurrentIndex(layout_.portrait ? 1 : 0);
   const int paper = findPaper(std::max(layout_.paperWidth, layout_.paperHeight),
                               std::min(layout_.paperWidth, layout_.paperHeight));
@@ -319,6 +338,18 @@ void CPrintViewFrame::buildTool() {
   });
   connect(t->grid, &QCheckBox::toggled, this, [this](bool on) {
     layout_.printGrid = on;
+    repaintSheet();
+  });
+  for (auto [box, flag] : {std::pair{t->legend, &SheetExtras::legend}, std::pair{t->scaleBar, &SheetExtras::scaleBar},
+                           std::pair{t->northArrow, &SheetExtras::northArrow}}) {
+    connect(box, &QCheckBox::toggled, this, [this, flag = flag](bool on) {
+      layout_.extras.*flag = on;
+      repaintSheet();
+    });
+  }
+  connect(t->north, &QSpinBox::valueChanged, this, [this](int deg) {
+    if (settingUp_) return;
+    layout_.extras.northDeg = deg;
     repaintSheet();
   });
   connect(t->paper, &QComboBox::activated, this, [this](int i) { choosePaper(i); });

@@ -77,6 +77,10 @@ class CPPrevTool : public QToolBar {
   QCheckBox* lawnFill;
   QCheckBox* backgroundImage;
   QCheckBox* grid;
+  QCheckBox* legend;
+  QCheckBox* scaleBar;
+  QCheckBox* northArrow;
+  class QSpinBox* north;
   QComboBox* paper;
   QComboBox* orientation;
   class QPushButton* position;

@@ -2405,6 +2405,30 @@ class MainWindowTest : public QObject {
     return box;
   }
 
+  // "Legenda", "Podziałka" and "Północ" in the preview's toolbar: off for a
+  // project that never asked for them, on they change the sheet and the
+  // layout that the project file keeps.
+  void previewSwitchesTheLegendScaleBarAndNorthArrow() {
+    openSample();
+    trigger(kCmdPrintPreview);
+    auto* preview = frame_->findChild<CPrintViewFrame*>();
+    QVERIFY(preview && preview->isVisible());
+    CPPrevTool* tool = preview->tool();
+    QVERIFY(!tool->legend->isChecked() && !tool->scaleBar->isChecked() && !tool->northArrow->isChecked());
+    const QImage before = preview->sheet()->picture();
+    tool->legend->click();
+    tool->scaleBar->click();
+    tool->northArrow->click();
+    tool->north->setValue(30);
+    QVERIFY(printLayout().extras.legend && printLayout().extras.scaleBar && printLayout().extras.northArrow);
+    QCOMPARE(printLayout().extras.northDeg, 30.0);
+    const QImage after = preview->sheet()->picture();
+    QVERIFY(after != before);
+    after.save(artefactDir() + "/print-preview-legend.png");
+    preview->close();
+    printLayout().extras = {};
+  }
+
   void printPreviewSetsUpTheSheet() {
     newProject("100");
     // One pipe, 300 plan units long.

@@ -114,8 +114,12 @@ const CommandHelp kCommands[] = {
      "      schedule or the controller's programme sheet of its busiest month (HTML by default; CSV\n"
      "      rows of the estimates and the schedule; PDF of any report)\n"},
     {"print",
-     "  print PROJECT -o OUT.pdf [--scale N] [--dpi D] [--background on|off]\n"
-     "      the project's sheet with its title block at 1:N as a one-page PDF of its paper\n"},
+     "  print PROJECT -o OUT.pdf [--scale N] [--dpi D] [--background on|off] [--legend on|off]\n"
+     "        [--scale-bar on|off] [--north-arrow on|off] [--north DEG]\n"
+     "      the project's sheet with its title block at 1:N as a PDF of its paper; with the legend\n"
+     "      and equipment schedule, a graphic scale bar and a north arrow pointing DEG clockwise\n"
+     "      from up when asked (a legend the plan leaves no room for gets a page of its own); the\n"
+     "      defaults follow the project's layout\n"},
 };
 
 const char kCommonOptions[] =

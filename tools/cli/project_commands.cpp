@@ -482,14 +482,24 @@ int runReportCommand(int argc, char** argv) {
 
 int runPrintCommand(int argc, char** argv) {
   std::vector<std::string> valued = kCommonOptions;
-  valued.insert(valued.end(), {"-o", "--scale", "--dpi", "--background"});
+  valued.insert(valued.end(), {"-o", "--scale", "--dpi", "--background", "--legend", "--scale-bar", "--north-arrow",
+                               "--north"});
   Options options(argc, argv, 2, valued);
   options.allowOnly(valued);
   applyCommonOptions(options);
   if (options.positional().size() != 1) throw UsageError("print needs PROJECT");
-  // The project's own "Drukuj podkład" unless the command says otherwise.
-  const auto background = options.value("--background");
-  if (background && *background != "on" && *background != "off") throw UsageError("--background takes on or off");
+  // The project's own switches unless the command says otherwise.
+  auto onOff = [&options](const char* name) {
+    const auto v = options.value(name);
+    if (v && *v != "on" && *v != "off") throw UsageError(std::string(name) + " takes on or off");
+    return v;
+  };
+  const auto background = onOff("--background");
+  const auto legend = onOff("--legend");
+  const auto scaleBar = onOff("--scale-bar");
+  const auto northArrow = onOff("--north-arrow");
+  const auto north = options.number("--north");
+  if (north && !(*north >= -360 && *north <= 360)) throw UsageError("--north takes degrees from -360 to 360");
   const auto out = options.value("-o");
   if (!out) throw UsageError("print needs -o OUT.pdf");
   const double scale = options.number("--scale").value_or(0);
@@ -508,6 +518,11 @@ int runPrintCommand(int argc, char** argv) {
   startOrFail(options);
   openOrFail(options.positional()[0]);
   if (background) printLayout().printBackground = *background == "on";
+  SheetExtras& extras = printLayout().extras;
+  if (legend) extras.legend = *legend == "on";
+  if (scaleBar) extras.scaleBar = *scaleBar == "on";
+  if (northArrow) extras.northArrow = *northArrow == "on";
+  if (north) extras.northDeg = *north;
   const int result = printOpenProjectToPdf(*out, static_cast<int>(scale), static_cast<int>(dpi));
   shutDown();
   if (result != 0) throw CommandError("the sheet could not be printed to " + *out);

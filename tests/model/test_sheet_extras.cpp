@@ -1,0 +1,173 @@
+// The sheet's legend, scale bar and north arrow: their block in the project
+// file, the scale bar's length on paper, the legend's rows against the
+// summary estimate, its place beside the plan and its own sheet when the
+// plan leaves no room, and a sheet without them as it always was.
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QString>
+#include <cmath>
+
+#include "document/graphic_plane.h"
+#include "document/project_file.h"
+#include "document/settings_file.h"
+#include "document/terrain.h"
+#include "document/token_stream.h"
+#include "platform/recording_canvas.h"
+#include "platform/textcodec.h"
+#include "printing/print_job.h"
+#include "printing/print_layout.h"
+#include "printing/sheet_extras.h"
+#include "printing/sheet_renderer.h"
+#include "reports/reports.h"
+#include "startup/application.h"
+#include "tests/catalogue_file_builder.h"
+#include "tests/support/program.h"
+#include "tests/support/scene_builder.h"
+
+namespace {
+
+using platform::RecordingCanvas;
+using Kind = platform::RecordingCanvas::Kind;
+
+SheetGeometry render(CGraphicPlane& doc, platform::Canvas& canvas, const PrintLayout& layout, double cm, int scale) {
+  SheetRequest r;
+  r.devicePixelsPerCm = cm;
+  r.printScale = scale;
+  return renderSheet(doc, canvas, layout, r);
+}
+
+}  // namespace
+
+TEST(SheetExtras, TheirBlockOnlyWhenAskedAndHarmlessToAnOlderReader) {
+  EXPECT_TRUE(encodeSheetExtras({}).empty());
+  SheetExtras e;
+  e.legend = true;
+  e.northArrow = true;
+  e.northDeg = -22.5;
+  const std::string token = encodeSheetExtras(e);
+  EXPECT_TRUE(std::isalpha(static_cast<unsigned char>(token[0])));
+  EXPECT_EQ(token.find_first_of(" \t\r\n"), std::string::npos);
+  TokenReader old(token);
+  EXPECT_EQ(old.readInt(), 0);
+  const auto back = decodeSheetExtras(token);
+  ASSERT_TRUE(back);
+  EXPECT_TRUE(back->legend);
+  EXPECT_FALSE(back->scaleBar);
+  EXPECT_TRUE(back->northArrow);
+  EXPECT_DOUBLE_EQ(back->northDeg, -22.5);
+  for (const char* damaged : {"", "VSHEET", "VSHEET1;legend=2", "VSHEET1;northdeg=x", "VSHEET1;northdeg=1e9", "VSHEET1;legend"})
+    EXPECT_FALSE(decodeSheetExtras(damaged)) << damaged;
+
+  // Through the program's project file.
+  testing_support::ensureGuiApplication();
+  ASSERT_TRUE(testing_support::startProgramFresh("sheet-extras"));
+  newProject();
+  const std::string dir = testing_support::makeTempDir("sheet-extras-files");
+  const std::string without = dir + "/without.prj", with = dir + "/with.prj";
+  ASSERT_TRUE(saveOpenProject(without).ok);
+  printLayout().extras = e;
+  ASSERT_TRUE(saveOpenProject(with).ok);
+  std::string a, b;
+  ASSERT_TRUE(readWholeFile(without, a));
+  ASSERT_TRUE(readWholeFile(with, b));
+  EXPECT_EQ(a.find("123441"), std::string::npos);
+  EXPECT_NE(b.find("123441\r\n" + token), std::string::npos);
+  closeProject();
+  EXPECT_TRUE(printLayout().extras.isDefault());
+  ASSERT_TRUE(openProject(with).ok);
+  EXPECT_EQ(encodeSheetExtras(printLayout().extras), token);
+  closeProject();
+  shutDown();
+}
+
+TEST(SheetExtras, TheScaleBarMeasuresItsMetresAtThePrintScale) {
+  struct Case {
+    int scale;
+    double metres;
+  };
+  for (const Case& c : {Case{50, 5}, Case{100, 10}, Case{200, 20}, Case{250, 20}, Case{500, 50}, Case{1, 1}})
+    EXPECT_DOUBLE_EQ(scaleBarMetres(c.scale), c.metres) << c.scale;
+
+  // 10 m at 1:100 is 10 cm of paper: at 400 device pixels a centimetre, the
+  // bar's outline is 4000 pixels long (0.2 mm is 8 pixels).
+  RecordingCanvas canvas;
+  const double cm = 400;
+  drawScaleBar(canvas, {100, 1000}, cm, 100);
+  const auto outlines = canvas.of(Kind::Rectangle);
+  ASSERT_EQ(outlines.size(), 1u);
+  EXPECT_NEAR(outlines[0]->rect.right - outlines[0]->rect.left, 10.0 * cm, 0.02 * cm);
+  bool labelled = false;
+  for (const auto* t : canvas.of(Kind::Text)) labelled = labelled || t->text == "10 m";
+  EXPECT_TRUE(labelled);
+}
+
+TEST(SheetExtras, TheLegendListsTheEstimatesRowsBesideThePlanOrOnASheetOfItsOwn) {
+  testing_support::ensureGuiApplication();
+  ASSERT_TRUE(testing_support::startProgramFresh("sheet-legend"));
+  ASSERT_TRUE(openProject(std::string(VERDIMO_PROGRAM_DIR) + "/Projekty/Ogrod_wzorcowy.prj").ok);
+  CGraphicPlane& doc = *application().document;
+  reports::ReportContext ctx = reports::currentReportContext();
+  ctx.extras = nullptr;
+  const auto estimate = reports::summaryEstimate(doc, ctx);
+  ASSERT_TRUE(estimate);
+  const std::vector<LegendRow> rows = legendRows(doc, reports::currentReportContext());
+  ASSERT_GE(rows.size(), estimate->rows.size());
+  for (size_t i = 0; i < estimate->rows.size(); ++i) {
+    EXPECT_EQ(rows[i].name, estimate->rows[i].name);
+    EXPECT_EQ(rows[i].quantity, std::to_string(estimate->rows[i].quantity) + " " + estimate->rows[i].unit);
+  }
+  // After them the sections' colours.
+  EXPECT_EQ(rows.back().symbol, LegendRow::Symbol::Swatch);
+
+  // Off, the sheet is drawn as it always was: a direction without its arrow
+  // changes nothing.
+  PrintLayout layout = printLayout();
+  ASSERT_TRUE(layout.extras.isDefault());
+  RecordingCanvas plain, off;
+  render(doc, plain, layout, 40, 200);
+  layout.extras.northDeg = 30;
+  render(doc, off, layout, 40, 200);
+  ASSERT_EQ(plain.ops.size(), off.ops.size());
+  for (size_t i = 0; i < plain.ops.size(); ++i) {
+    EXPECT_EQ(plain.ops[i].kind, off.ops[i].kind) << i;
+    EXPECT_EQ(plain.ops[i].points, off.ops[i].points) << i;
+    EXPECT_EQ(plain.ops[i].text, off.ops[i].text) << i;
+  }
+
+  // On, at 1:200 on A3 the plan leaves a corner free.
+  layout.choosePaper(1);
+  layout.extras.legend = true;
+  RecordingCanvas on;
+  const SheetGeometry g = render(doc, on, layout, 40, 200);
+  EXPECT_FALSE(g.legendNeedsOwnSheet);
+  bool titled = false;
+  for (const auto* t : on.of(Kind::Text)) titled = titled || t->text == platform::utf8ToCp1250("LEGENDA I ZESTAWIENIE URZĄDZEŃ");
+  EXPECT_TRUE(titled);
+  // Kept for a look: the model garden's sheet with all three.
+  layout.extras.scaleBar = true;
+  layout.extras.northArrow = true;
+  layout.extras.northDeg = 15;
+  PrintRequest picture;
+  picture.printScale = 200;
+  const QImage sheet = renderSheetImage(doc, layout, 100, picture);
+  ASSERT_FALSE(sheet.isNull());
+  EXPECT_TRUE(sheet.save(QString::fromUtf8(VERDIMO_ARTEFACT_DIR) + "/sheet_legend.png"));
+  layout.extras.scaleBar = layout.extras.northArrow = false;
+
+  // At 1:50 the plan fills the sheet: the legend goes to a sheet of its own.
+  RecordingCanvas full;
+  EXPECT_TRUE(render(doc, full, layout, 40, 50).legendNeedsOwnSheet);
+  RecordingCanvas own;
+  SheetRequest r;
+  r.devicePixelsPerCm = 40;
+  r.printScale = 50;
+  renderLegendSheet(doc, own, layout, r);
+  size_t quantities = 0;
+  for (const auto* t : own.of(Kind::Text))
+    for (const LegendRow& row : rows) quantities += !row.quantity.empty() && t->text == row.quantity;
+  EXPECT_GE(quantities, estimate->rows.size());
+  closeProject();
+  shutDown();
+}
