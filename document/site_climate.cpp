@@ -1,5 +1,7 @@
 #include "document/site_climate.h"
 
+#include "document/token_stream.h"
+
 #include <charconv>
 #include <cstdio>
 
@@ -156,60 +158,53 @@ std::string encodeClimateToken(const SiteClimate& c) {
 }
 
 std::optional<SiteClimate> decodeClimateToken(std::string_view token) {
-  if (token.size() > kMaxToken || token.substr(0, kMagic.size()) != kMagic) return std::nullopt;
   SiteClimate c;
   c.used = true;
-  size_t at = kMagic.size();
-  while (at < token.size()) {
-    if (token[at] != ';') return std::nullopt;
-    const size_t end = std::min(token.find(';', at + 1), token.size());
-    const std::string_view item = token.substr(at + 1, end - at - 1);
-    at = end;
-    const size_t eq = item.find('=');
-    if (eq == std::string_view::npos) return std::nullopt;
-    const std::string_view key = item.substr(0, eq);
-    const auto value = unescape(item.substr(eq + 1));
-    if (!value) return std::nullopt;
+  const bool read = forEachTokenField(token, kMagic, kMaxToken, [&c](std::string_view key, std::string_view text) {
+    const auto value = unescape(text);
+    if (!value) return false;
     if (key == "station") {
       c.station = *value;
     } else if (key == "site") {
       const auto v = parseNumbers(*value, 3);
-      if (!v) return std::nullopt;
+      if (!v) return false;
       c.latitudeDeg = (*v)[0];
       c.altitudeM = (*v)[1];
       c.windHeightM = (*v)[2];
     } else if (key.size() >= 2 && key.size() <= 3 && key[0] == 'm') {
       int month = 0;
       const auto r = std::from_chars(key.data() + 1, key.data() + key.size(), month);
-      if (r.ec != std::errc() || r.ptr != key.data() + key.size() || month < 1 || month > 12) return std::nullopt;
+      if (r.ec != std::errc() || r.ptr != key.data() + key.size() || month < 1 || month > 12) return false;
       const auto v = parseNumbers(*value, 6);
-      if (!v) return std::nullopt;
+      if (!v) return false;
       c.months[month - 1] = {(*v)[0], (*v)[1], (*v)[2], (*v)[3], (*v)[4], (*v)[5]};
     } else if (key == "kl") {
       const auto v = parseNumbers(*value, kPlantKinds);
-      if (!v) return std::nullopt;
+      if (!v) return false;
       for (int i = 0; i < kPlantKinds; ++i) c.landscape[i] = (*v)[i];
     } else if (key == "water") {
       const auto v = parseNumbers(*value, 4);
-      if (!v) return std::nullopt;
+      if (!v) return false;
       for (double x : *v)
-        if (!std::isfinite(x)) return std::nullopt;
-      if ((*v)[1] < 0 || (*v)[1] >= 24 * 60 || (*v)[2] < 0 || (*v)[2] >= 24 * 60) return std::nullopt;
+        if (!std::isfinite(x)) return false;
+      if ((*v)[1] < 0 || (*v)[1] >= 24 * 60 || (*v)[2] < 0 || (*v)[2] >= 24 * 60) return false;
       c.pricePerM3 = (*v)[0];
       c.finishMinute = static_cast<int>((*v)[1]);
       c.earliestMinute = static_cast<int>((*v)[2]);
       c.surfaceStorageMm = (*v)[3];
     } else if (key == "default") {
       const auto s = parseSoil(*value);
-      if (!s) return std::nullopt;
+      if (!s) return false;
       c.defaultSoil = *s;
     } else if (key == "s") {
       const auto s = parseSoil(*value);
-      if (!s || s->section < 1 || c.sections.size() >= size_t(kMaxSections)) return std::nullopt;
+      if (!s || s->section < 1 || c.sections.size() >= size_t(kMaxSections)) return false;
       c.sections.push_back(*s);
     }
     // Keys of a later version are passed over.
-  }
+    return true;
+  });
+  if (!read) return std::nullopt;
   return c;
 }
 

@@ -99,3 +99,18 @@ int TokenReader::readCount(int capacity, bool* overflow) {
   if (v < 0) return 0;
   return v;
 }
+
+bool forEachTokenField(std::string_view token, std::string_view magic, size_t maxSize,
+                       const std::function<bool(std::string_view key, std::string_view value)>& field) {
+  if (token.size() > maxSize || token.substr(0, magic.size()) != magic) return false;
+  size_t at = magic.size();
+  while (at < token.size()) {
+    if (token[at] != ';') return false;
+    const size_t end = std::min(token.find(';', at + 1), token.size());
+    const std::string_view item = token.substr(at + 1, end - at - 1);
+    at = end;
+    const size_t eq = item.find('=');
+    if (eq == std::string_view::npos || !field(item.substr(0, eq), item.substr(eq + 1))) return false;
+  }
+  return true;
+}

@@ -4,6 +4,7 @@
 // escaped so that they hold no blank: '_' becomes '|', then ' ' becomes '_'.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,13 @@
 std::string escapeText(std::string_view text);
 // '_' -> ' ' and '|' -> '_'.
 std::string unescapeText(std::string_view text);
+
+// The fields of a block written as one token, "MAGIC;key=value;key=value":
+// `field` is given each key and its value as they stand. False when the
+// token is longer than `maxSize`, does not begin with `magic`, holds a field
+// without "=", or `field` refuses one.
+bool forEachTokenField(std::string_view token, std::string_view magic, size_t maxSize,
+                       const std::function<bool(std::string_view key, std::string_view value)>& field);
 
 class TokenWriter {
  public:

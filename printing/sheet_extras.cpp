@@ -7,6 +7,7 @@
 
 #include "document/catalogue_lookup.h"
 #include "document/graphic_plane.h"
+#include "document/token_stream.h"
 #include "objects/micro_sprinklers.h"
 #include "objects/sprinkler.h"
 #include "objects/static_sprinkler.h"
@@ -42,12 +43,57 @@ double radiusUOf(const CWBase& o) {
   }
 }
 
+// The arc a head waters, degrees (360 for a full circle); 0 when it has
+// none to tell (strips, root watering units).
+double arcOf(const CWBase& o) {
+  auto sector = [](const PointD& c, const PointD& start, const PointD& end) {
+    if (std::hypot(start.x - end.x, start.y - end.y) < 5.0) return 360.0;
+    const double a = std::atan2(c.y - start.y, start.x - c.x) * 180 / M_PI;
+    const double b = std::atan2(c.y - end.y, end.x - c.x) * 180 / M_PI;
+    double span = b - a;
+    while (span <= 1e-9) span += 360;
+    while (span > 360) span -= 360;
+    return span;
+  };
+  switch (o.GetType()) {
+    case kTypeSprinkler: {
+      const auto& h = static_cast<const CWSprinkler&>(o);
+      return sector(h.posU, h.arcStartU, h.arcEndU);
+    }
+    case kTypeStaticSprinkler: {
+      const auto& h = static_cast<const CWStaticSprinkler&>(o);
+      return h.isCircular() ? sector(h.posU, h.arcStartU, h.arcEndU) : 0;
+    }
+    case kTypeMicroSprinkler: {
+      const auto& h = static_cast<const CWMicroSprinkler&>(o);
+      return h.fullCircle ? 360 : h.arcDeg;
+    }
+    default: return 0;
+  }
+}
+
 // What the plan's objects of one catalogue number have in common.
 struct Kind {
   int type = -1;
   platform::Colour colour = 0;
-  double radiusMinM = 1e9, radiusMaxM = 0, flowSum = 0;
+  double radiusMinM = 1e9, radiusMaxM = 0, flowSum = 0, arcMin = 1e9, arcMax = 0;
   int heads = 0;
+
+  void addHead(const CWBase& o, double unitsPerMetre) {
+    const double r = radiusUOf(o) / unitsPerMetre;
+    if (std::isfinite(r) && r > 0) {
+      radiusMinM = std::min(radiusMinM, r);
+      radiusMaxM = std::max(radiusMaxM, r);
+    }
+    const double arc = arcOf(o);
+    if (std::isfinite(arc) && arc > 0) {
+      arcMin = std::min(arcMin, arc);
+      arcMax = std::max(arcMax, arc);
+    }
+    const double flow = o.GetFlow();
+    if (std::isfinite(flow) && flow > 0) flowSum += flow;
+    ++heads;
+  }
 };
 
 platform::Font legendFont(double unit, int weight = 400) {
@@ -69,37 +115,27 @@ std::string encodeSheetExtras(const SheetExtras& e) {
 }
 
 std::optional<SheetExtras> decodeSheetExtras(std::string_view token) {
-  if (token.size() > 4096 || token.substr(0, kMagic.size()) != kMagic) return std::nullopt;
   SheetExtras e;
-  size_t at = kMagic.size();
-  while (at < token.size()) {
-    if (token[at] != ';') return std::nullopt;
-    const size_t end = std::min(token.find(';', at + 1), token.size());
-    const std::string_view item = token.substr(at + 1, end - at - 1);
-    at = end;
-    const size_t eq = item.find('=');
-    if (eq == std::string_view::npos) return std::nullopt;
-    const std::string_view key = item.substr(0, eq), value = item.substr(eq + 1);
+  const bool read = forEachTokenField(token, kMagic, 4096, [&e](std::string_view key, std::string_view value) {
     auto flag = [&value](bool& out) {
       if (value != "0" && value != "1") return false;
       out = value == "1";
       return true;
     };
-    if (key == "legend") {
-      if (!flag(e.legend)) return std::nullopt;
-    } else if (key == "scalebar") {
-      if (!flag(e.scaleBar)) return std::nullopt;
-    } else if (key == "north") {
-      if (!flag(e.northArrow)) return std::nullopt;
-    } else if (key == "northdeg") {
+    if (key == "legend") return flag(e.legend);
+    if (key == "scalebar") return flag(e.scaleBar);
+    if (key == "north") return flag(e.northArrow);
+    if (key == "northdeg") {
       double v = 0;
       const auto r = std::from_chars(value.data(), value.data() + value.size(), v);
       if (r.ec != std::errc() || r.ptr != value.data() + value.size() || !std::isfinite(v) || v < -360 || v > 360)
-        return std::nullopt;
+        return false;
       e.northDeg = v;
     }
     // Keys of a later version are passed over.
-  }
+    return true;
+  });
+  if (!read) return std::nullopt;
   return e;
 }
 
@@ -113,22 +149,23 @@ std::vector<LegendRow> legendRows(const CGraphicPlane& doc, const reports::Repor
   const std::optional<reports::Estimate> estimate = reports::summaryEstimate(doc, ctx);
   const double unitsPerMetre = 100.0 / doc.scaleDenominator * doc.pixelsPerCm;
   std::map<std::string, Kind> kinds;
+  auto kindOf = [&kinds](const CElem* elem, const CWBase& o) -> Kind& {
+    Kind& k = kinds[catalogueReference(elem)];
+    if (k.type < 0) {
+      k.type = o.GetType();
+      k.colour = o.HasSectionColour() ? o.sectionColour : 0x404040;
+    }
+    return k;
+  };
   for (const auto& o : doc.objects()) {
     if (o->deleted || !o->elem) continue;
-    Kind& k = kinds[catalogueReference(o->elem)];
-    if (k.type < 0) {
-      k.type = o->GetType();
-      k.colour = o->HasSectionColour() ? o->sectionColour : 0x404040;
-    }
-    if (isHead(o->GetType()) && unitsPerMetre > 0) {
-      const double r = radiusUOf(*o) / unitsPerMetre;
-      if (std::isfinite(r) && r > 0) {
-        k.radiusMinM = std::min(k.radiusMinM, r);
-        k.radiusMaxM = std::max(k.radiusMaxM, r);
-      }
-      const double flow = o->GetFlow();
-      if (std::isfinite(flow) && flow > 0) k.flowSum += flow;
-      ++k.heads;
+    const bool head = isHead(o->GetType()) && unitsPerMetre > 0;
+    Kind& k = kindOf(o->elem, *o);
+    if (head) k.addHead(*o, unitsPerMetre);
+    // A static head's nozzle has a row of its own: the same head counts there.
+    if (o->GetType() == kTypeStaticSprinkler) {
+      const CElem* nozzle = static_cast<const CWStaticSprinkler&>(*o).nozzle;
+      if (nozzle && head) kindOf(nozzle, *o).addHead(*o, unitsPerMetre);
     }
   }
   if (estimate) {
@@ -144,6 +181,10 @@ std::vector<LegendRow> legendRows(const CGraphicPlane& doc, const reports::Repor
         if (k->radiusMaxM > 0) {
           const std::string lo = platform::formatFixedComma(k->radiusMinM, 1), hi = platform::formatFixedComma(k->radiusMaxM, 1);
           row.label += ", r " + (lo == hi ? hi : lo + "-" + hi) + " m";
+        }
+        if (k->arcMax > 0) {
+          const int lo = static_cast<int>(std::lround(k->arcMin)), hi = static_cast<int>(std::lround(k->arcMax));
+          row.label += ", " + (lo == hi ? std::to_string(hi) : std::to_string(lo) + "-" + std::to_string(hi)) + pl("°");
         }
         if (k->heads > 0 && k->flowSum > 0)
           row.label += ", " + platform::formatFixedComma(k->flowSum / k->heads, 3) + " m3/h";

@@ -90,88 +90,11 @@ std::vector<Point> ellipsePolygon(const Rect& box) {
   return points;
 }
 
-// The device as the plan sees it while it is printed: every clip the plan's
-// figures set (buildings clip their hatch to their outline) is cut to the
-// printable frame, and taking the clip away leaves the frame, so that nothing
-// of the plan reaches the margins.
-class FrameClippedCanvas : public Canvas {
+// A canvas that hands everything to another; the canvases of the sheet
+// below change only what they must.
+class ForwardingCanvas : public Canvas {
  public:
-  FrameClippedCanvas(Canvas& device, const Rect& frame) : d_(device), frame_(frame) {}
-
-  void setPen(const platform::Pen& pen) override { d_.setPen(pen); }
-  platform::Pen pen() const override { return d_.pen(); }
-  void setBrush(const platform::Brush& brush) override { d_.setBrush(brush); }
-  platform::Brush brush() const override { return d_.brush(); }
-  void setFont(const platform::Font& font) override { d_.setFont(font); }
-  platform::Font font() const override { return d_.font(); }
-  void setTextColour(platform::Colour c) override { d_.setTextColour(c); }
-  platform::Colour textColour() const override { return d_.textColour(); }
-  void setBackgroundColour(platform::Colour c) override { d_.setBackgroundColour(c); }
-  platform::Colour backgroundColour() const override { return d_.backgroundColour(); }
-  void setOpaqueBackground(bool opaque) override { d_.setOpaqueBackground(opaque); }
-  bool opaqueBackground() const override { return d_.opaqueBackground(); }
-  void setRasterOp(platform::RasterOp op) override { d_.setRasterOp(op); }
-  platform::RasterOp rasterOp() const override { return d_.rasterOp(); }
-  void setViewportOrigin(Point origin) override { d_.setViewportOrigin(origin); }
-  Point viewportOrigin() const override { return d_.viewportOrigin(); }
-  void setTextHalo(int width, platform::Colour c) override { d_.setTextHalo(width, c); }
-  int textHaloWidth() const override { return d_.textHaloWidth(); }
-  platform::Colour textHaloColour() const override { return d_.textHaloColour(); }
-
-  void setClipRect(const Rect& r) override {
-    const Rect f = frame();
-    Rect cut{std::max(r.left, f.left), std::max(r.top, f.top), std::min(r.right, f.right), std::min(r.bottom, f.bottom)};
-    if (cut.right < cut.left) cut.right = cut.left;
-    if (cut.bottom < cut.top) cut.bottom = cut.top;
-    d_.setClipRect(cut);
-  }
-  void setClipPolygon(const std::vector<Point>& points) override {
-    if (points.empty() || inside(boundsOf(points), frame())) return d_.setClipPolygon(points);
-    setClipCut(points);
-  }
-  void setClipEllipse(const Rect& box) override {
-    if (inside(box, frame())) return d_.setClipEllipse(box);
-    setClipCut(ellipsePolygon(box));
-  }
-  void resetClip() override { d_.setClipRect(frame()); }
-
-  void line(Point from, Point to) override { d_.line(from, to); }
-  void polyline(const std::vector<Point>& points) override { d_.polyline(points); }
-  void polygon(const std::vector<Point>& points) override { d_.polygon(points); }
-  void rectangle(const Rect& r) override { d_.rectangle(r); }
-  void ellipse(const Rect& box) override { d_.ellipse(box); }
-  void arc(const Rect& box, Point start, Point end) override { d_.arc(box, start, end); }
-  void fillRect(const Rect& r, platform::Colour c) override { d_.fillRect(r, c); }
-  void drawImage(const Rect& dest, const platform::Image& image, const Rect& source) override {
-    d_.drawImage(dest, image, source);
-  }
-  void text(Point at, const std::string& text) override { d_.text(at, text); }
-  platform::Size textExtent(const std::string& text) const override { return d_.textExtent(text); }
-
- private:
-  // The frame in the logical coordinates of the moment.
-  Rect frame() const {
-    const Point o = d_.viewportOrigin();
-    return {frame_.left - o.x, frame_.top - o.y, frame_.right - o.x, frame_.bottom - o.y};
-  }
-  void setClipCut(const std::vector<Point>& points) {
-    const Rect f = frame();
-    std::vector<Point> cut = clipToRect(points, f);
-    if (cut.size() < 3) return d_.setClipRect({f.left, f.top, f.left, f.top});
-    d_.setClipPolygon(cut);
-  }
-
-  Canvas& d_;
-  Rect frame_;  // device pixels
-};
-
-// Passes everything on to `device` and keeps the box of what was drawn
-// (device pixels), so that the legend can keep off the plan.
-class BoundsCanvas : public Canvas {
- public:
-  explicit BoundsCanvas(Canvas& device) : d_(device) {}
-  Rect bounds() const { return box_; }
-  bool empty() const { return box_.right < box_.left; }
+  explicit ForwardingCanvas(Canvas& device) : d_(device) {}
 
   void setPen(const platform::Pen& pen) override { d_.setPen(pen); }
   platform::Pen pen() const override { return d_.pen(); }
@@ -196,6 +119,72 @@ class BoundsCanvas : public Canvas {
   void setClipPolygon(const std::vector<Point>& points) override { d_.setClipPolygon(points); }
   void setClipEllipse(const Rect& box) override { d_.setClipEllipse(box); }
   void resetClip() override { d_.resetClip(); }
+  void line(Point from, Point to) override { d_.line(from, to); }
+  void polyline(const std::vector<Point>& points) override { d_.polyline(points); }
+  void polygon(const std::vector<Point>& points) override { d_.polygon(points); }
+  void rectangle(const Rect& r) override { d_.rectangle(r); }
+  void ellipse(const Rect& box) override { d_.ellipse(box); }
+  void arc(const Rect& box, Point start, Point end) override { d_.arc(box, start, end); }
+  void fillRect(const Rect& r, platform::Colour c) override { d_.fillRect(r, c); }
+  void drawImage(const Rect& dest, const platform::Image& image, const Rect& source) override {
+    d_.drawImage(dest, image, source);
+  }
+  void text(Point at, const std::string& text) override { d_.text(at, text); }
+  platform::Size textExtent(const std::string& text) const override { return d_.textExtent(text); }
+
+ protected:
+  Canvas& d_;
+};
+
+// The device as the plan sees it while it is printed: every clip the plan's
+// figures set (buildings clip their hatch to their outline) is cut to the
+// printable frame, and taking the clip away leaves the frame, so that nothing
+// of the plan reaches the margins.
+class FrameClippedCanvas : public ForwardingCanvas {
+ public:
+  FrameClippedCanvas(Canvas& device, const Rect& frame) : ForwardingCanvas(device), frame_(frame) {}
+
+
+  void setClipRect(const Rect& r) override {
+    const Rect f = frame();
+    Rect cut{std::max(r.left, f.left), std::max(r.top, f.top), std::min(r.right, f.right), std::min(r.bottom, f.bottom)};
+    if (cut.right < cut.left) cut.right = cut.left;
+    if (cut.bottom < cut.top) cut.bottom = cut.top;
+    d_.setClipRect(cut);
+  }
+  void setClipPolygon(const std::vector<Point>& points) override {
+    if (points.empty() || inside(boundsOf(points), frame())) return d_.setClipPolygon(points);
+    setClipCut(points);
+  }
+  void setClipEllipse(const Rect& box) override {
+    if (inside(box, frame())) return d_.setClipEllipse(box);
+    setClipCut(ellipsePolygon(box));
+  }
+  void resetClip() override { d_.setClipRect(frame()); }
+
+ private:
+  // The frame in the logical coordinates of the moment.
+  Rect frame() const {
+    const Point o = d_.viewportOrigin();
+    return {frame_.left - o.x, frame_.top - o.y, frame_.right - o.x, frame_.bottom - o.y};
+  }
+  void setClipCut(const std::vector<Point>& points) {
+    const Rect f = frame();
+    std::vector<Point> cut = clipToRect(points, f);
+    if (cut.size() < 3) return d_.setClipRect({f.left, f.top, f.left, f.top});
+    d_.setClipPolygon(cut);
+  }
+
+  Rect frame_;  // device pixels
+};
+
+// Passes everything on to `device` and keeps the box of what was drawn
+// (device pixels), so that the legend can keep off the plan.
+class BoundsCanvas : public ForwardingCanvas {
+ public:
+  explicit BoundsCanvas(Canvas& device) : ForwardingCanvas(device) {}
+  Rect bounds() const { return box_; }
+  bool empty() const { return box_.right < box_.left; }
 
   void line(Point from, Point to) override {
     add(from);
@@ -235,7 +224,6 @@ class BoundsCanvas : public Canvas {
     add(Rect{at.x, at.y, at.x + size.cx, at.y + size.cy});
     d_.text(at, text);
   }
-  platform::Size textExtent(const std::string& text) const override { return d_.textExtent(text); }
 
  private:
   void add(Point p) {
@@ -251,7 +239,6 @@ class BoundsCanvas : public Canvas {
     add(Point{r.right, r.bottom});
   }
 
-  Canvas& d_;
   Rect box_{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
 };
 
