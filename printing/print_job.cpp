@@ -78,12 +78,11 @@ bool paintSheet(QPainter& painter, double dpi, CGraphicPlane& doc, const PrintLa
   });
 }
 
-void paintLegendSheet(QPainter& painter, double dpi, CGraphicPlane& doc, const PrintLayout& layout,
-                      const PrintRequest& request) {
-  withSheetRequest(dpi, request, false, [&](const SheetRequest& sheet) {
+int paintLegendSheet(QPainter& painter, double dpi, CGraphicPlane& doc, const PrintLayout& layout,
+                     const PrintRequest& request, int part) {
+  return withSheetRequest(dpi, request, false, [&](const SheetRequest& sheet) {
     platform::QPainterCanvas canvas(painter);
-    renderLegendSheet(doc, canvas, layout, sheet);
-    return 0;
+    return renderLegendSheet(doc, canvas, layout, sheet, part);
   });
 }
 
@@ -109,12 +108,14 @@ int runPrintJob(QPagedPaintDevice& device, CGraphicPlane& doc, const PrintLayout
     return -1;
   }
   if (paintSheet(painter, device.logicalDpiX(), doc, layout, request)) {
-    if (!device.newPage()) {
-      painter.end();
-      tellPrinterError();
-      return -1;
+    for (int part = 0, parts = 1; part < parts; ++part) {
+      if (!device.newPage()) {
+        painter.end();
+        tellPrinterError();
+        return -1;
+      }
+      parts = paintLegendSheet(painter, device.logicalDpiX(), doc, layout, request, part);
     }
-    paintLegendSheet(painter, device.logicalDpiX(), doc, layout, request);
   }
   // The document has its screen state back; the plan view shows it again.
   if (doc.requestRepaint) doc.requestRepaint();

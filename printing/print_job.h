@@ -51,8 +51,9 @@ QPageLayout sheetPageLayout(const PrintLayout& layout);
 // Returns whether the legend needs a sheet of its own (paintLegendSheet).
 bool paintSheet(QPainter& painter, double dpi, CGraphicPlane& doc, const PrintLayout& layout,
                 const PrintRequest& request, bool preview = false);
-void paintLegendSheet(QPainter& painter, double dpi, CGraphicPlane& doc, const PrintLayout& layout,
-                      const PrintRequest& request);
+// Part `part` of the legend's own sheets; returns how many there are.
+int paintLegendSheet(QPainter& painter, double dpi, CGraphicPlane& doc, const PrintLayout& layout,
+                     const PrintRequest& request, int part = 0);
 
 // "Błąd drukarki." with its caption: a printer or a file that cannot be used.
 void tellPrinterError();

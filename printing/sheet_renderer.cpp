@@ -457,26 +457,59 @@ SheetGeometry renderSheet(CGraphicPlane& doc, platform::Canvas& canvas, const Pr
   return out;
 }
 
-void renderLegendSheet(CGraphicPlane& doc, platform::Canvas& canvas, const PrintLayout& layout,
-                       const SheetRequest& request) {
+namespace {
+
+// The legend on sheets of its own: at 9 points when it fits one, else
+// smaller down to 6, else its rows shared out over as many sheets as they
+// need at 6 points. `parts` are [first, last) ranges of the rows.
+struct LegendSheets {
+  double unit = 0;
+  std::vector<std::pair<size_t, size_t>> parts;
+};
+
+LegendSheets layOutLegendSheets(Canvas& canvas, const std::vector<LegendRow>& rows, int width, int height, double cm) {
+  LegendSheets out;
+  for (double pt : {9.0, 7.5, 6.0}) {
+    out.unit = cm / 28.35 * pt / 9.0;
+    const Size size = legendSize(canvas, rows, out.unit);
+    if (size.cx <= width && size.cy <= height) {
+      out.parts.push_back({0, rows.size()});
+      return out;
+    }
+  }
+  const int rowHeight = std::max(1, static_cast<int>(std::lround(12 * out.unit)));
+  const int padding = std::max(1, static_cast<int>(std::lround(3 * out.unit)));
+  const size_t perSheet = static_cast<size_t>(std::max(1, (height - 2 * padding) / rowHeight - 1));
+  for (size_t first = 0; first < rows.size(); first += perSheet)
+    out.parts.push_back({first, std::min(rows.size(), first + perSheet)});
+  if (out.parts.empty()) out.parts.push_back({0, 0});
+  return out;
+}
+
+}  // namespace
+
+int renderLegendSheet(CGraphicPlane& doc, platform::Canvas& canvas, const PrintLayout& layout,
+                      const SheetRequest& request, int part) {
   const int n = sheetPrintScale(doc, request.printScale);
   const SheetGeometry g = sheetGeometry(layout, request.devicePixelsPerCm, doc.pixelsPerCm, doc.scaleDenominator, n);
   platform::CanvasStateSaver keep(canvas);
   canvas.setViewportOrigin({0, 0});
   canvas.resetClip();
   const TitleBlockPicture none;
-  drawTitleBlock(canvas, request.titleBlock ? *request.titleBlock : none, titleBlockTexts(doc), g.width, g.height,
-                 g.titleUnit, g.marginRight, g.marginBottom, n);
+  const TitleBlockPicture& picture = request.titleBlock ? *request.titleBlock : none;
+  drawTitleBlock(canvas, picture, titleBlockTexts(doc), g.width, g.height, g.titleUnit, g.marginRight, g.marginBottom, n);
   const double cm = request.devicePixelsPerCm;
   const std::vector<LegendRow> rows = legendRows(doc, reports::currentReportContext());
   const int inset = static_cast<int>(std::lround(0.5 * cm));
-  // As large as the sheet takes, from 9 points down.
-  double unit = cm / 28.35;
-  const Size size = legendSize(canvas, rows, unit);
-  const double room = std::min((g.frameRight - g.frameLeft - 2.0 * inset) / std::max(1, size.cx),
-                               (g.frameBottom - g.frameTop - 2.0 * inset) / std::max(1, size.cy));
-  if (room < 1) unit *= std::max(room, 0.3);
-  drawLegend(canvas, rows, {g.frameLeft + inset, g.frameTop + inset}, unit);
+  // Above the title block.
+  const TitleBlockPlace block = titleBlockPlace(picture, g.width, g.height, g.titleUnit, g.marginRight, g.marginBottom);
+  const int width = g.frameRight - g.frameLeft - 2 * inset;
+  const int height = std::min(g.frameBottom, block.top) - g.frameTop - 2 * inset;
+  const LegendSheets sheets = layOutLegendSheets(canvas, rows, width, std::max(1, height), cm);
+  const auto [first, last] = sheets.parts[static_cast<size_t>(std::clamp(part, 0, static_cast<int>(sheets.parts.size()) - 1))];
+  const std::vector<LegendRow> shown(rows.begin() + static_cast<std::ptrdiff_t>(first),
+                                     rows.begin() + static_cast<std::ptrdiff_t>(last));
+  drawLegend(canvas, shown, {g.frameLeft + inset, g.frameTop + inset}, sheets.unit);
   canvas.setPen(platform::Pen::solid(0, 3));
   const int right = g.width - g.marginRight, bottom = g.height - g.marginBottom;
   canvas.setBrush(platform::Brush::none());
@@ -484,4 +517,5 @@ void renderLegendSheet(CGraphicPlane& doc, platform::Canvas& canvas, const Print
   canvas.line({g.marginLeft, bottom}, {right, bottom});
   canvas.line({g.marginLeft, g.marginTop}, {g.marginLeft, bottom});
   canvas.line({right, g.marginTop}, {right, bottom});
+  return static_cast<int>(sheets.parts.size());
 }

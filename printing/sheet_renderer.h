@@ -35,6 +35,8 @@ SheetGeometry renderSheet(CGraphicPlane& doc, platform::Canvas& canvas, const Pr
                           const SheetRequest& request);
 
 // The sheet of the legend alone, with the title block and the frame, for a
-// plan that leaves the legend no room beside it.
-void renderLegendSheet(CGraphicPlane& doc, platform::Canvas& canvas, const PrintLayout& layout,
-                       const SheetRequest& request);
+// plan that leaves the legend no room beside it: part `part` of a legend too
+// long for one sheet at the smallest readable size (6 points). Returns how
+// many such sheets the legend takes.
+int renderLegendSheet(CGraphicPlane& doc, platform::Canvas& canvas, const PrintLayout& layout,
+                      const SheetRequest& request, int part = 0);

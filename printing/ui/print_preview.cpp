@@ -128,8 +128,12 @@ void CPrintPrevWnd::paintSheetOn(QPainter& p) {
   request.printScale = scale_;
   request.background = background_;
   request.titleBlock = &titleBlock_;
-  paintSheet(p, ppcm * 2.54, doc_, layout_, request, true);
+  const bool ownSheet = paintSheet(p, ppcm * 2.54, doc_, layout_, request, true);
   p.restore();
+  if (ownSheet != legendOwnSheet_) {
+    legendOwnSheet_ = ownSheet;
+    emit legendPlaced(ownSheet);
+  }
 }
 
 void CPrintPrevWnd::paintEvent(QPaintEvent*) {
@@ -278,6 +282,10 @@ CPrintViewFrame::CPrintViewFrame(CGraphicPlane& doc, std::shared_ptr<const platf
   setCentralWidget(sheet_);
   buildTool();
   buildMenu();
+  connect(sheet_, &CPrintPrevWnd::legendPlaced, this, [this](bool ownSheet) {
+    statusBar()->showMessage(ownSheet ? QString::fromUtf8("Legenda nie mieści się obok planu: drukuje się na osobnym arkuszu.")
+                                      : QString::fromUtf8("Gotów"));
+  });
   connect(sheet_, &CPrintPrevWnd::zoomChangedByWheel, this, [this] {
     statusBar()->showMessage(QString("%1%").arg(qRound(sheet_->zoom() * 100)));
   });

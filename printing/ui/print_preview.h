@@ -43,6 +43,8 @@ class CPrintPrevWnd : public QAbstractScrollArea {
 
  signals:
   void zoomChangedByWheel();
+  // The legend was placed beside the plan (false) or needs a sheet of its own.
+  void legendPlaced(bool ownSheet);
 
  protected:
   void paintEvent(QPaintEvent* e) override;
@@ -60,6 +62,7 @@ class CPrintPrevWnd : public QAbstractScrollArea {
   TitleBlockPicture titleBlock_;
   double zoom_ = 1.0;
   int scale_ = 100;
+  bool legendOwnSheet_ = false;
 };
 
 // The toolbar of the preview: its controls, wired by the frame.

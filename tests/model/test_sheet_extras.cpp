@@ -8,8 +8,10 @@
 #include <QImage>
 #include <QString>
 #include <cmath>
+#include <map>
 
 #include "document/graphic_plane.h"
+#include "objects/symbols.h"
 #include "document/project_file.h"
 #include "document/settings_file.h"
 #include "document/terrain.h"
@@ -168,6 +170,32 @@ TEST(SheetExtras, TheLegendListsTheEstimatesRowsBesideThePlanOrOnASheetOfItsOwn)
   for (const auto* t : own.of(Kind::Text))
     for (const LegendRow& row : rows) quantities += !row.quantity.empty() && t->text == row.quantity;
   EXPECT_GE(quantities, estimate->rows.size());
+  closeProject();
+
+  // A legend too long for a sheet of its own even at 6 points (150 sections)
+  // is shared out over several, every row on exactly one.
+  newProject();
+  CGraphicPlane& many = *application().document;
+  for (int i = 0; i < 150; ++i) {
+    auto v = std::make_unique<CWValve>();
+    v->PlaceAt({20 * i, 20}, 1.0);
+    v->SetSectionNo(i);
+    v->SetSectionColour(static_cast<platform::Colour>(0x102030 + i));
+    many.addObject(kTypeValve, std::move(v));
+  }
+  PrintLayout a4 = printLayout();
+  a4.extras.legend = true;
+  int parts = 0;
+  std::map<std::string, int> seen;
+  for (int part = 0; part == 0 || part < parts; ++part) {
+    RecordingCanvas sheet;
+    parts = renderLegendSheet(many, sheet, a4, r, part);
+    for (const auto* t : sheet.of(Kind::Text))
+      if (t->text.rfind(platform::utf8ToCp1250("Sekcja "), 0) == 0) ++seen[t->text];
+  }
+  EXPECT_GE(parts, 3);
+  EXPECT_EQ(seen.size(), 150u);
+  for (const auto& [text, times] : seen) EXPECT_EQ(times, 1) << text;
   closeProject();
   shutDown();
 }
