@@ -1478,6 +1478,12 @@ void CMainFrame::printCommand() {
 void CMainFrame::printSheet(int scale, QWidget* parent) {
   if (!view_) return;
   const PrintLayout& layout = printLayout();
+  if (layout.extras.split) {
+    PrintRequest sheets;
+    sheets.printScale = scale;
+    if (!mayMakeSheets(planSheets(view_->document(), layout, sheets).needed, sheetPrintScale(view_->document(), scale)))
+      return;
+  }
   QPrinter printer(QPrinter::HighResolution);
   printer.setDocName(kPrintJobName);
   printer.setPageLayout(sheetPageLayout(layout));

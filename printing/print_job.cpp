@@ -65,16 +65,40 @@ auto withSheetRequest(double dpi, const PrintRequest& request, bool preview, Ren
   sheet.background = request.background;
   sheet.titleBlock = titleBlock;
   sheet.preview = preview;
+  sheet.tile = request.tile;
   return render(sheet);
 }
 
 }  // namespace
 
 bool paintSheet(QPainter& painter, double dpi, CGraphicPlane& doc, const PrintLayout& layout,
-                const PrintRequest& request, bool preview) {
+                const PrintRequest& request, bool preview, SheetGeometry* drawn) {
   return withSheetRequest(dpi, request, preview, [&](const SheetRequest& sheet) {
     platform::QPainterCanvas canvas(painter);
-    return renderSheet(doc, canvas, layout, sheet).legendNeedsOwnSheet;
+    const SheetGeometry g = renderSheet(doc, canvas, layout, sheet);
+    if (drawn) *drawn = g;
+    return g.legendNeedsOwnSheet;
+  });
+}
+
+bool mayMakeSheets(double needed, int printScale) {
+  if (needed <= kManySheets) return true;
+  const std::string scale = "1:" + std::to_string(printScale);
+  if (needed > kMostSheets) {
+    platform::tell(platform::utf8ToCp1250("Plan w skali " + scale + " zająłby ponad " + std::to_string(kMostSheets) +
+                                          " arkuszy. Wybierz mniejszą skalę wydruku lub większy papier."),
+                   "Info", platform::MessageIcon::Information);
+    return false;
+  }
+  const std::string text = "Plan w skali " + scale + " zajmie " + std::to_string(static_cast<long>(needed)) +
+                           " arkuszy. Czy podzielić go na tyle arkuszy?";
+  return platform::messages().show({platform::utf8ToCp1250(text), "Pytanie", platform::MessageIcon::Question,
+                                    platform::MessageButtons::YesNo}) == platform::MessageAnswer::Yes;
+}
+
+SheetTiling planSheets(CGraphicPlane& doc, const PrintLayout& layout, const PrintRequest& request, bool evenIfFits) {
+  return withSheetRequest(kDefaultPdfDpi, request, false, [&](const SheetRequest& sheet) {
+    return sheetTiling(doc, layout, sheet.printScale, *sheet.titleBlock, evenIfFits);
   });
 }
 
@@ -107,14 +131,32 @@ int runPrintJob(QPagedPaintDevice& device, CGraphicPlane& doc, const PrintLayout
     tellPrinterError();
     return -1;
   }
-  if (paintSheet(painter, device.logicalDpiX(), doc, layout, request)) {
+  // The title block's picture is read once for every sheet.
+  TitleBlockPicture loaded;
+  PrintRequest sheets = request;
+  if (!sheets.titleBlock) {
+    loaded = loadTitleBlockPicture();
+    sheets.titleBlock = &loaded;
+  }
+  const int count = planSheets(doc, layout, sheets).sheetCount();
+  bool legendOwnSheet = false;
+  for (int tile = 0; tile < count; ++tile) {
+    if (tile > 0 && !device.newPage()) {
+      painter.end();
+      tellPrinterError();
+      return -1;
+    }
+    sheets.tile = tile;
+    legendOwnSheet = paintSheet(painter, device.logicalDpiX(), doc, layout, sheets) || legendOwnSheet;
+  }
+  if (legendOwnSheet) {
     for (int part = 0, parts = 1; part < parts; ++part) {
       if (!device.newPage()) {
         painter.end();
         tellPrinterError();
         return -1;
       }
-      parts = paintLegendSheet(painter, device.logicalDpiX(), doc, layout, request, part);
+      parts = paintLegendSheet(painter, device.logicalDpiX(), doc, layout, sheets, part);
     }
   }
   // The document has its screen state back; the plan view shows it again.

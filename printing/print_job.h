@@ -7,6 +7,7 @@
 
 #include "platform/canvas.h"
 #include "printing/print_layout.h"
+#include "printing/sheet_renderer.h"
 #include "printing/title_block.h"
 
 class CGraphicPlane;
@@ -21,6 +22,8 @@ struct PrintRequest {
   const platform::Image* background = nullptr;
   // The title block's picture; null loads "table.bmp" of the interface folder.
   const TitleBlockPicture* titleBlock = nullptr;
+  // The sheet of a split plan that paintSheet draws (0 the first).
+  int tile = 0;
 };
 
 // The print command's first step: without an open project it tells the user
@@ -30,9 +33,9 @@ bool projectOpenForPrinting();
 // The name of every print job: the application's title.
 inline constexpr const char* kPrintJobName = "VERDIMO";
 
-// Prints the sheet on `device` (a second page holds the legend when the
-// plan leaves it no room) (a printer chosen in the
-// print dialog, or a PDF writer). The page is turned as the layout says and
+// Prints the sheet on `device` (a printer chosen in the print dialog, or a
+// PDF writer): every sheet of a split plan, then the legend's own sheets
+// when the plan leaves it no room. The page is turned as the layout says and
 // laid out from the paper's corner; the paper size is left as the device
 // has it. The device's resolution gives the pixels per centimetre. The plan
 // view is repainted once the document has its screen state back.
@@ -48,9 +51,18 @@ QPageLayout sheetPageLayout(const PrintLayout& layout);
 // Draws the sheet on an active painter of a device with `dpi` dots per inch,
 // from the device's origin. `preview`: as the print preview shows it, line
 // widths by the preview's line slider and fixed sizes in screen pixels.
+// A plan the layout splits is drawn as its sheet `request.tile`.
 // Returns whether the legend needs a sheet of its own (paintLegendSheet).
 bool paintSheet(QPainter& painter, double dpi, CGraphicPlane& doc, const PrintLayout& layout,
-                const PrintRequest& request, bool preview = false);
+                const PrintRequest& request, bool preview = false, SheetGeometry* drawn = nullptr);
+// How many sheets the plan takes at the request's scale as the layout
+// prints it (1 unless it is split); with `evenIfFits`, as if it were split.
+SheetTiling planSheets(CGraphicPlane& doc, const PrintLayout& layout, const PrintRequest& request,
+                       bool evenIfFits = false);
+// Whether a split into `needed` sheets at 1:`printScale` may go ahead: up
+// to kManySheets without asking; more asks the designer ("Pytanie"); more
+// than kMostSheets is refused with a message.
+bool mayMakeSheets(double needed, int printScale);
 // Part `part` of the legend's own sheets; returns how many there are.
 int paintLegendSheet(QPainter& painter, double dpi, CGraphicPlane& doc, const PrintLayout& layout,
                      const PrintRequest& request, int part = 0);

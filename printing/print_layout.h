@@ -108,6 +108,8 @@ struct SheetGeometry {
   // The legend could not lie on the sheet beside the plan: it needs a sheet
   // of its own.
   bool legendNeedsOwnSheet = false;
+  // Where the scale bar and the north arrow were drawn (empty when not).
+  platform::Rect scaleBarBox, northArrowBox;
 };
 
 // Device pixels per centimetre of a device with `dotsPerInch`.

@@ -1,5 +1,6 @@
 #include "printing/sheet_extras.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -108,10 +109,22 @@ platform::Font legendFont(double unit, int weight = 400) {
 
 std::string encodeSheetExtras(const SheetExtras& e) {
   if (e.isDefault()) return {};
-  char deg[32];
-  std::snprintf(deg, sizeof deg, "%.4f", std::isfinite(e.northDeg) ? e.northDeg : 0.0);
-  return std::string(kMagic) + ";legend=" + (e.legend ? "1" : "0") + ";scalebar=" + (e.scaleBar ? "1" : "0") +
-         ";north=" + (e.northArrow ? "1" : "0") + ";northdeg=" + deg;
+  auto number = [](double v) {
+    // Within +-1000 with 4 decimals: never the end marker's eight digits.
+    constexpr double most = SheetExtras::kMaxOffsetCm;
+    char text[32];
+    std::snprintf(text, sizeof text, "%.4f", std::isfinite(v) ? std::clamp(v, -most, most) : 0.0);
+    return std::string(text);
+  };
+  std::string token = std::string(kMagic) + ";legend=" + (e.legend ? "1" : "0") + ";scalebar=" +
+                      (e.scaleBar ? "1" : "0") + ";north=" + (e.northArrow ? "1" : "0") + ";northdeg=" +
+                      number(e.northDeg);
+  // Written only when set, so that a token of the first fields stays as it was.
+  if (e.split) token += ";sheets=1";
+  if (e.overlapCm != SheetExtras::kDefaultOverlapCm) token += ";overlap=" + number(e.overlapCm);
+  if (e.scaleBarDx != 0 || e.scaleBarDy != 0) token += ";scalebarat=" + number(e.scaleBarDx) + "," + number(e.scaleBarDy);
+  if (e.northDx != 0 || e.northDy != 0) token += ";northat=" + number(e.northDx) + "," + number(e.northDy);
+  return token;
 }
 
 std::optional<SheetExtras> decodeSheetExtras(std::string_view token) {
@@ -125,13 +138,25 @@ std::optional<SheetExtras> decodeSheetExtras(std::string_view token) {
     if (key == "legend") return flag(e.legend);
     if (key == "scalebar") return flag(e.scaleBar);
     if (key == "north") return flag(e.northArrow);
-    if (key == "northdeg") {
+    auto real = [](std::string_view text, double lo, double hi, double& out) {
       double v = 0;
-      const auto r = std::from_chars(value.data(), value.data() + value.size(), v);
-      if (r.ec != std::errc() || r.ptr != value.data() + value.size() || !std::isfinite(v) || v < -360 || v > 360)
+      const auto r = std::from_chars(text.data(), text.data() + text.size(), v);
+      if (r.ec != std::errc() || r.ptr != text.data() + text.size() || !std::isfinite(v) || v < lo || v > hi)
         return false;
-      e.northDeg = v;
-    }
+      out = v;
+      return true;
+    };
+    auto pair = [&real](std::string_view text, double& x, double& y) {
+      const size_t comma = text.find(',');
+      constexpr double most = SheetExtras::kMaxOffsetCm;
+      return comma != std::string_view::npos && real(text.substr(0, comma), -most, most, x) &&
+             real(text.substr(comma + 1), -most, most, y);
+    };
+    if (key == "northdeg") return real(value, -360, 360, e.northDeg);
+    if (key == "sheets") return flag(e.split);
+    if (key == "overlap") return real(value, 0, SheetExtras::kMaxOverlapCm, e.overlapCm);
+    if (key == "scalebarat") return pair(value, e.scaleBarDx, e.scaleBarDy);
+    if (key == "northat") return pair(value, e.northDx, e.northDy);
     // Keys of a later version are passed over.
     return true;
   });

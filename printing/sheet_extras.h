@@ -29,8 +29,25 @@ struct SheetExtras {
   bool scaleBar = false;    // "Podziałka"
   bool northArrow = false;  // "Strzałka północy"
   double northDeg = 0;      // where north points, degrees clockwise from the sheet's up
+  // "Podziel na arkusze": a plan larger than the sheet's printable area at
+  // the print scale is cut into a grid of sheets overlapping by `overlapCm`
+  // of paper.
+  bool split = false;
+  double overlapCm = kDefaultOverlapCm;
+  // Where the designer dragged the scale bar and the north arrow in the
+  // preview: centimetres of paper from the places the layout gives them.
+  double scaleBarDx = 0, scaleBarDy = 0;
+  double northDx = 0, northDy = 0;
 
-  bool isDefault() const { return !legend && !scaleBar && !northArrow && northDeg == 0; }
+  static constexpr double kDefaultOverlapCm = 1.0;
+  static constexpr double kMaxOverlapCm = 10.0;
+  // Offsets beyond this are no place on any paper the layout takes.
+  static constexpr double kMaxOffsetCm = 1000.0;
+
+  bool isDefault() const {
+    return !legend && !scaleBar && !northArrow && northDeg == 0 && !split && overlapCm == kDefaultOverlapCm &&
+           scaleBarDx == 0 && scaleBarDy == 0 && northDx == 0 && northDy == 0;
+  }
 };
 
 // The block's token (empty for the defaults) and back; nothing for a

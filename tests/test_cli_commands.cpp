@@ -880,4 +880,32 @@ TEST(CliPrint, TheLegendOnTheSheetHoldsTheEstimatesQuantities) {
             0);
   EXPECT_EQ(pageDrawing(readFile(plain)), pageDrawing(readFile(off)));
   EXPECT_EQ(cli(user, "print " + model + " -o " + off + " --legend maybe").status, 2);
+  EXPECT_EQ(cli(user, "print " + model + " -o " + off + " --sheets 2").status, 2);
+
+  // At 1:100 the garden takes several A4 sheets: one page each, numbered
+  // "Arkusz i z n", with the key plan and the legend on the first (or the
+  // legend on a page after them when the first has no room).
+  const std::string split = user + "/split.pdf";
+  const CliRun cut = cli(user, "print " + model + " -o " + split + " --dpi 100 --scale 100 --sheets auto --legend on");
+  ASSERT_EQ(cut.status, 0) << cut.err;
+  ASSERT_EQ(std::system(("pdftotext -layout " + split + " " + user + "/split.txt").c_str()), 0);
+  const std::string pages = readFile(user + "/split.txt");
+  int sheets = 0;
+  for (size_t at = pages.find("Arkusz 1 z "); at != std::string::npos;) {
+    sheets = std::atoi(pages.c_str() + at + 11);
+    break;
+  }
+  ASSERT_GT(sheets, 1);
+  for (int i = 1; i <= sheets; ++i)
+    EXPECT_NE(pages.find("Arkusz " + std::to_string(i) + " z " + std::to_string(sheets)), std::string::npos) << i;
+  EXPECT_NE(pages.find("Plan arkuszy"), std::string::npos);
+  EXPECT_NE(pages.find("LEGENDA I ZESTAWIENIE"), std::string::npos);
+  // Pages end in form feeds: the sheets, then the legend's own when the
+  // first sheet had no room for it.
+  const bool onFirst = pages.find("LEGENDA I ZESTAWIENIE") < pages.find('\f');
+  EXPECT_EQ(std::count(pages.begin(), pages.end(), '\f'), sheets + (onFirst ? 0 : 1));
+  // A scale that would take more than 100 sheets is refused unless asked for.
+  const CliRun many = cli(user, "print " + model + " -o " + split + " --dpi 20 --scale 10 --sheets auto");
+  EXPECT_EQ(many.status, 1);
+  EXPECT_NE(many.err.find("--many-sheets"), std::string::npos) << many.err;
 }

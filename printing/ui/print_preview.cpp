@@ -16,6 +16,7 @@
 #include <QStatusBar>
 #include <QToolButton>
 #include <QWheelEvent>
+#include <QMouseEvent>
 #include <cmath>
 
 #include "app/gui_pictures.h"
@@ -128,7 +129,8 @@ void CPrintPrevWnd::paintSheetOn(QPainter& p) {
   request.printScale = scale_;
   request.background = background_;
   request.titleBlock = &titleBlock_;
-  const bool ownSheet = paintSheet(p, ppcm * 2.54, doc_, layout_, request, true);
+  request.tile = sheetIndex_;
+  const bool ownSheet = paintSheet(p, ppcm * 2.54, doc_, layout_, request, true, &drawn_);
   p.restore();
   if (ownSheet != legendOwnSheet_) {
     legendOwnSheet_ = ownSheet;
@@ -146,6 +148,61 @@ QImage CPrintPrevWnd::picture() {
   QPainter p(&image);
   paintSheetOn(p);
   return image;
+}
+
+void CPrintPrevWnd::setSheetIndex(int index) {
+  sheetIndex_ = std::max(0, index);
+  viewport()->update();
+}
+
+int CPrintPrevWnd::markAt(QPoint pos) const {
+  const QPoint p = pos - sheetOrigin();
+  auto in = [&p](const platform::Rect& r) {
+    return r.right > r.left && p.x() >= r.left && p.x() <= r.right && p.y() >= r.top && p.y() <= r.bottom;
+  };
+  if (layout_.extras.northArrow && in(drawn_.northArrowBox)) return 2;
+  if (layout_.extras.scaleBar && in(drawn_.scaleBarBox)) return 1;
+  return 0;
+}
+
+void CPrintPrevWnd::mousePressEvent(QMouseEvent* e) {
+  dragging_ = e->button() == Qt::LeftButton ? markAt(e->position().toPoint()) : 0;
+  dragFrom_ = e->position().toPoint();
+  if (dragging_) viewport()->setCursor(Qt::ClosedHandCursor);
+  e->accept();
+}
+
+void CPrintPrevWnd::mouseMoveEvent(QMouseEvent* e) {
+  const QPoint pos = e->position().toPoint();
+  if (!dragging_) {
+    viewport()->setCursor(markAt(pos) ? Qt::OpenHandCursor : Qt::ArrowCursor);
+    return;
+  }
+  const double ppcm = pixelsPerCm();
+  if (!(ppcm > 0)) return;
+  // The mark follows the pointer as far as the frame lets it.
+  const platform::Rect box = dragging_ == 1 ? drawn_.scaleBarBox : drawn_.northArrowBox;
+  const int left = std::clamp(box.left + pos.x() - dragFrom_.x(), drawn_.frameLeft,
+                              std::max(drawn_.frameLeft, drawn_.frameRight - (box.right - box.left)));
+  const int top = std::clamp(box.top + pos.y() - dragFrom_.y(), drawn_.frameTop,
+                             std::max(drawn_.frameTop, drawn_.frameBottom - (box.bottom - box.top)));
+  dragFrom_ = pos;
+  SheetExtras& x = layout_.extras;
+  constexpr double most = SheetExtras::kMaxOffsetCm;
+  double& ox = dragging_ == 1 ? x.scaleBarDx : x.northDx;
+  double& oy = dragging_ == 1 ? x.scaleBarDy : x.northDy;
+  ox = std::clamp(ox + (left - box.left) / ppcm, -most, most);
+  oy = std::clamp(oy + (top - box.top) / ppcm, -most, most);
+  viewport()->update();
+}
+
+void CPrintPrevWnd::mouseReleaseEvent(QMouseEvent* e) {
+  if (dragging_) {
+    dragging_ = 0;
+    viewport()->setCursor(markAt(e->position().toPoint()) ? Qt::OpenHandCursor : Qt::ArrowCursor);
+    emit markMoved();
+  }
+  e->accept();
 }
 
 void CPrintPrevWnd::resizeEvent(QResizeEvent* e) {
@@ -227,9 +284,9 @@ CPPrevTool::CPPrevTool(QWidget* parent) : QToolBar(QString::fromUtf8("Podgląd")
   legend = check(1090, QString::fromUtf8("Legenda"));
   legend->setToolTip(QString::fromUtf8("Legenda i zestawienie urządzeń na arkuszu"));
   scaleBar = check(1091, QString::fromUtf8("Podziałka"));
-  scaleBar->setToolTip(QString::fromUtf8("Podziałka liniowa w metrach"));
+  scaleBar->setToolTip(QString::fromUtf8("Podziałka liniowa w metrach; przeciągnij ją na podglądzie, aby przesunąć"));
   northArrow = check(1092, QString::fromUtf8("Północ"));
-  northArrow->setToolTip(QString::fromUtf8("Strzałka północy"));
+  northArrow->setToolTip(QString::fromUtf8("Strzałka północy; przeciągnij ją na podglądzie, aby przesunąć"));
   north = new QSpinBox(this);
   north->setObjectName("ctl1093");
   north->setRange(-180, 180);
@@ -237,6 +294,16 @@ CPPrevTool::CPPrevTool(QWidget* parent) : QToolBar(QString::fromUtf8("Podgląd")
   north->setToolTip(QString::fromUtf8("Kierunek północy: stopnie w prawo od góry arkusza"));
   north->setAccessibleName(QString::fromUtf8("Kierunek północy"));
   addWidget(north);
+  addSeparator();
+  split = check(1094, QString::fromUtf8("Podziel na arkusze"));
+  split->setToolTip(QString::fromUtf8("Plan większy od arkusza w tej skali drukuje się na kilku arkuszach z liniami podziału"));
+  label("Arkusz");
+  sheet = new QSpinBox(this);
+  sheet->setObjectName("ctl1095");
+  sheet->setAccessibleName("Arkusz");
+  sheet->setToolTip(QString::fromUtf8("Pokazany arkusz podzielonego planu"));
+  sheet->setRange(1, 1);
+  addWidget(sheet);
   addSeparator();
   label("Papier");
   paper = new QComboBox(this);
@@ -311,6 +378,7 @@ void CPrintViewFrame::buildTool() {
   tool_->scaleBar->setChecked(layout_.extras.scaleBar);
   tool_->northArrow->setChecked(layout_.extras.northArrow);
   tool_->north->setValue(static_cast<int>(std::lround(layout_.extras.northDeg)));
+  tool_->split->setChecked(layout_.extras.split);
   tool_->orientation->setCurrentIndex(layout_.portrait ? 1 : 0);
   const int paper = findPaper(std::max(layout_.paperWidth, layout_.paperHeight),
                               std::min(layout_.paperWidth, layout_.paperHeight));
@@ -360,12 +428,73 @@ void CPrintViewFrame::buildTool() {
     layout_.extras.northDeg = deg;
     repaintSheet();
   });
+  connect(t->split, &QCheckBox::toggled, this, [this](bool on) {
+    if (!settingUp_) chooseSplit(on);
+  });
+  connect(t->sheet, &QSpinBox::valueChanged, this, [this](int n) {
+    if (!settingUp_) sheet_->setSheetIndex(n - 1);
+  });
   connect(t->paper, &QComboBox::activated, this, [this](int i) { choosePaper(i); });
   connect(t->orientation, &QComboBox::activated, this, [this](int i) { chooseOrientation(i == 1); });
   connect(t->position, &QPushButton::clicked, this, &CPrintViewFrame::planPosition);
   connect(t->margins, &QPushButton::clicked, this, &CPrintViewFrame::setMargins);
   connect(t->print, &QToolButton::clicked, this, &CPrintViewFrame::printSheet);
   applyZoomPercent(100);
+  updateSheets();
+}
+
+void CPrintViewFrame::chooseSplit(bool on) {
+  if (on) {
+    PrintRequest request;
+    request.printScale = sheet_->scale();
+    PrintLayout asked = layout_;
+    asked.extras.split = true;
+    const SheetTiling tiling = planSheets(doc_, asked, request);
+    if (!mayMakeSheets(tiling.needed, sheet_->scale())) {
+      settingUp_ = true;
+      tool_->split->setChecked(false);
+      settingUp_ = false;
+      return;
+    }
+    confirmedSheets_ = tiling.needed;
+  }
+  layout_.extras.split = on;
+  updateSheets();
+  repaintSheet();
+}
+
+void CPrintViewFrame::updateSheets() {
+  PrintRequest request;
+  request.printScale = sheet_->scale();
+  const SheetTiling tiling = planSheets(doc_, layout_, request, true);
+  // A new scale or paper that makes more than 100 sheets asks again.
+  if (layout_.extras.split && !tiling.fits && tiling.needed > kManySheets && tiling.needed != confirmedSheets_) {
+    if (mayMakeSheets(tiling.needed, sheet_->scale())) {
+      confirmedSheets_ = tiling.needed;
+    } else {
+      layout_.extras.split = false;
+      settingUp_ = true;
+      tool_->split->setChecked(false);
+      settingUp_ = false;
+    }
+  }
+  const bool split = layout_.extras.split && !tiling.fits && !tiling.empty;
+  int count = split ? static_cast<int>(std::min<double>(tiling.needed, kMostSheets)) : 1;
+  if (split && tiling.needed > kMostSheets) count = 1;
+  settingUp_ = true;
+  // Offered where the plan does not fit; taken back only by the designer.
+  tool_->split->setEnabled(layout_.extras.split || (!tiling.fits && !tiling.empty));
+  tool_->sheet->setRange(1, std::max(1, count));
+  tool_->sheet->setEnabled(count > 1);
+  settingUp_ = false;
+  if (sheet_->sheetIndex() >= count) sheet_->setSheetIndex(0);
+  if (!tiling.fits && !tiling.empty && !layout_.extras.split)
+    statusBar()->showMessage(QString::fromUtf8("Plan nie mieści się na arkuszu w skali 1:%1: można go podzielić na "
+                                               "%2 arkuszy (Podziel na arkusze).")
+                                 .arg(sheet_->scale())
+                                 .arg(static_cast<long>(tiling.needed)));
+  else if (count > 1)
+    statusBar()->showMessage(QString::fromUtf8("Plan podzielony na %1 arkuszy.").arg(count));
 }
 
 void CPrintViewFrame::buildMenu() {
@@ -447,6 +576,7 @@ void CPrintViewFrame::choosePaper(int index, bool fromUser) {
   sheet_->horizontalScrollBar()->setValue(0);
   sheet_->verticalScrollBar()->setValue(0);
   applyZoomPercent(layout_.previewZoom());
+  updateSheets();
 }
 
 void CPrintViewFrame::chooseOrientation(bool portrait) {
@@ -454,6 +584,7 @@ void CPrintViewFrame::chooseOrientation(bool portrait) {
   tool_->orientation->setCurrentIndex(portrait ? 1 : 0);
   syncChecks();
   applyZoomPercent(layout_.previewZoom());
+  updateSheets();
 }
 
 void CPrintViewFrame::planPosition() {
@@ -465,6 +596,7 @@ void CPrintViewFrame::planPosition() {
 void CPrintViewFrame::setMargins() {
   CDlgGetMargins dlg(layout_, this);
   dlg.exec();
+  updateSheets();
   repaintSheet();
 }
 
@@ -479,6 +611,7 @@ void CPrintViewFrame::takeScale() {
   }
   layout_.printScale = n;
   sheet_->setScale(n);
+  updateSheets();
 }
 
 void CPrintViewFrame::askScale() {
@@ -488,6 +621,7 @@ void CPrintViewFrame::askScale() {
   layout_.printScale = dlg.scale;
   sheet_->setScale(dlg.scale);
   tool_->scaleEdit->setText(QString::number(dlg.scale));
+  updateSheets();
 }
 
 void CPrintViewFrame::printSheet() {

@@ -13,6 +13,7 @@
 
 #include "platform/canvas.h"
 #include "printing/print_layout.h"
+#include "printing/sheet_renderer.h"
 #include "printing/title_block.h"
 
 class QCheckBox;
@@ -40,21 +41,41 @@ class CPrintPrevWnd : public QAbstractScrollArea {
   QPoint sheetOrigin() const;
   // The window as it is painted now.
   QImage picture();
+  // The sheet of a split plan shown (0 the first).
+  int sheetIndex() const { return sheetIndex_; }
+  void setSheetIndex(int index);
+  // Where the scale bar and the north arrow were drawn last, in the
+  // sheet's pixels from its top left corner.
+  const SheetGeometry& drawn() const { return drawn_; }
 
  signals:
   void zoomChangedByWheel();
   // The legend was placed beside the plan (false) or needs a sheet of its own.
   void legendPlaced(bool ownSheet);
+  // The scale bar or the north arrow was dragged to a new place.
+  void markMoved();
 
  protected:
   void paintEvent(QPaintEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
   void wheelEvent(QWheelEvent* e) override;
   void scrollContentsBy(int dx, int dy) override;
+  // The scale bar and the north arrow are dragged with the left button.
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseMoveEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
 
  private:
   void paintSheetOn(QPainter& p);
   void updateRanges();
+  // Which mark lies under `pos` (viewport pixels): 1 the scale bar, 2 the
+  // north arrow, 0 none.
+  int markAt(QPoint pos) const;
+
+  SheetGeometry drawn_;
+  int sheetIndex_ = 0;
+  int dragging_ = 0;
+  QPoint dragFrom_;
 
   CGraphicPlane& doc_;
   PrintLayout& layout_;
@@ -84,6 +105,8 @@ class CPPrevTool : public QToolBar {
   QCheckBox* scaleBar;
   QCheckBox* northArrow;
   class QSpinBox* north;
+  QCheckBox* split;
+  class QSpinBox* sheet;
   QComboBox* paper;
   QComboBox* orientation;
   class QPushButton* position;
@@ -129,6 +152,14 @@ class CPrintViewFrame : public QMainWindow {
   void buildTool();
   void syncChecks();
   void repaintSheet();
+ public:
+  // "Podziel na arkusze" switched: asks before more than 100 sheets.
+  void chooseSplit(bool on);
+  // The sheets of a split plan as the scale and paper now make them: the
+  // sheet box's range, the offer of a split when the plan does not fit.
+  void updateSheets();
+
+ private:
 
   CGraphicPlane& doc_;
   PrintLayout& layout_;
@@ -139,4 +170,5 @@ class CPrintViewFrame : public QMainWindow {
   std::map<int, QAction*> commands_;
   bool settingUp_ = false;
   float penFactorBefore_ = 1.0f;
+  double confirmedSheets_ = 0;  // the count of sheets the designer agreed to
 };

@@ -59,8 +59,27 @@ TEST(SheetExtras, TheirBlockOnlyWhenAskedAndHarmlessToAnOlderReader) {
   EXPECT_FALSE(back->scaleBar);
   EXPECT_TRUE(back->northArrow);
   EXPECT_DOUBLE_EQ(back->northDeg, -22.5);
-  for (const char* damaged : {"", "VSHEET", "VSHEET1;legend=2", "VSHEET1;northdeg=x", "VSHEET1;northdeg=1e9", "VSHEET1;legend"})
+  for (const char* damaged : {"", "VSHEET", "VSHEET1;legend=2", "VSHEET1;northdeg=x", "VSHEET1;northdeg=1e9", "VSHEET1;legend",
+                              "VSHEET1;sheets=2", "VSHEET1;overlap=-1", "VSHEET1;overlap=11", "VSHEET1;scalebarat=1",
+                              "VSHEET1;northat=1,1e9"})
     EXPECT_FALSE(decodeSheetExtras(damaged)) << damaged;
+  // The split and the marks' places are written only when set.
+  SheetExtras placed = e;
+  placed.split = true;
+  placed.overlapCm = 1.5;
+  placed.scaleBarDx = 2.25;
+  placed.scaleBarDy = -1;
+  placed.northDx = -3.5;
+  const std::string longer = encodeSheetExtras(placed);
+  EXPECT_EQ(longer.rfind(token, 0), 0u);
+  const auto placedBack = decodeSheetExtras(longer);
+  ASSERT_TRUE(placedBack);
+  EXPECT_TRUE(placedBack->split);
+  EXPECT_DOUBLE_EQ(placedBack->overlapCm, 1.5);
+  EXPECT_DOUBLE_EQ(placedBack->scaleBarDx, 2.25);
+  EXPECT_DOUBLE_EQ(placedBack->scaleBarDy, -1);
+  EXPECT_DOUBLE_EQ(placedBack->northDx, -3.5);
+  EXPECT_DOUBLE_EQ(placedBack->northDy, 0);
 
   // Through the program's project file.
   testing_support::ensureGuiApplication();
@@ -196,6 +215,101 @@ TEST(SheetExtras, TheLegendListsTheEstimatesRowsBesideThePlanOrOnASheetOfItsOwn)
   EXPECT_GE(parts, 3);
   EXPECT_EQ(seen.size(), 150u);
   for (const auto& [text, times] : seen) EXPECT_EQ(times, 1) << text;
+  closeProject();
+  shutDown();
+}
+
+// A plan larger than the sheet at the print scale, split: four sheets for a
+// plan not quite twice the sheet's window each way, windows that cover the
+// plan and overlap by the centimetre asked, each sheet numbered with its
+// neighbours named at the cuts, and match lines that meet: a wall of the
+// plan drawn on a match line lies on that line on both sheets it joins.
+TEST(SheetExtras, APlanLargerThanTheSheetIsSplitIntoSheetsWhoseMatchLinesMeet) {
+  testing_support::ensureGuiApplication();
+  ASSERT_TRUE(testing_support::startProgramFresh("sheet-split"));
+  newProject();
+  CGraphicPlane& doc = *application().document;
+  PrintLayout layout = printLayout();  // A4 landscape
+  layout.extras.split = true;
+  const TitleBlockPicture picture;
+  const int scale = 100;  // a centimetre of paper is a metre
+
+  testing_support::addRectangle(doc, kFillLawn, 0, 0, 1, 1);
+  const SheetTiling small = sheetTiling(doc, layout, scale, picture, true);
+  ASSERT_TRUE(small.fits);
+  EXPECT_TRUE(sheetTiling(doc, layout, scale, picture).tiles.empty());
+  const double windowM = small.paperRight - small.paperLeft, windowH = small.paperBottom - small.paperTop;
+  ASSERT_GT(windowM, 20);
+  testing_support::addRectangle(doc, kFillLawn, 0, 0, 1.9 * windowM, 1.9 * windowH);
+
+  const SheetTiling t = sheetTiling(doc, layout, scale, picture);
+  ASSERT_FALSE(t.fits);
+  ASSERT_EQ(t.columns, 2);
+  ASSERT_EQ(t.rows, 2);
+  ASSERT_EQ(t.tiles.size(), 4u);
+  const double unitsPerCm = t.windowWidth / windowM;
+  EXPECT_NEAR(t.overlap, 1.0 * unitsPerCm, 1e-6);
+  // The windows cover the plan.
+  EXPECT_LE(t.tiles[0].left, t.plan.left);
+  EXPECT_LE(t.tiles[0].top, t.plan.top);
+  EXPECT_GE(t.tiles[3].left + t.windowWidth, t.plan.right);
+  EXPECT_GE(t.tiles[3].top + t.windowHeight, t.plan.bottom);
+  EXPECT_EQ(t.tiles[0].rightNeighbour, 2);
+  EXPECT_EQ(t.tiles[0].bottomNeighbour, 3);
+  EXPECT_EQ(t.tiles[3].leftNeighbour, 3);
+  EXPECT_EQ(t.tiles[3].topNeighbour, 2);
+
+  // A building whose west wall stands on the cut between sheets 1 and 2.
+  const double cut = matchLine(t, t.tiles[0], 2);
+  EXPECT_DOUBLE_EQ(cut, matchLine(t, t.tiles[1], 0));
+  const double unitsPerMetre = 100.0 / doc.scaleDenominator * doc.pixelsPerCm;
+  const double wallM = std::round(cut) / unitsPerMetre;
+  testing_support::addRectangle(doc, kFillBuilding, wallM, 2, wallM + 3, 6);
+
+  const double cm = 100;  // device pixels per centimetre: 0.2 mm is 2 pixels
+  for (int sheet : {0, 1}) {
+    RecordingCanvas canvas;
+    SheetRequest r;
+    r.devicePixelsPerCm = cm;
+    r.printScale = scale;
+    r.tile = sheet;
+    renderSheet(doc, canvas, layout, r);
+    // The vertical match line on this sheet's side of the cut.
+    std::vector<int> matchX;
+    for (const auto* l : canvas.of(Kind::Line))
+      if (l->pen.colour == kMatchLineColour && l->points[0].x == l->points[1].x) matchX.push_back(l->points[0].x + l->origin.x);
+    ASSERT_FALSE(matchX.empty()) << sheet;
+    const int x = matchX.front();
+    for (int other : matchX) EXPECT_EQ(other, x);
+    // The wall: a vertex of the building's outline on the line.
+    bool met = false;
+    for (const auto* p : canvas.of(Kind::Polygon))
+      for (const platform::Point& v : p->points) met = met || std::abs(v.x + p->origin.x - x) <= 2;
+    EXPECT_TRUE(met) << "sheet " << sheet + 1;
+    bool numbered = false, neighbour = false;
+    for (const auto* text : canvas.of(Kind::Text)) {
+      numbered = numbered || text->text == "Arkusz " + std::to_string(sheet + 1) + " z 4";
+      neighbour = neighbour || text->text == "Arkusz " + std::to_string(sheet == 0 ? 2 : 1);
+    }
+    EXPECT_TRUE(numbered) << sheet;
+    EXPECT_TRUE(neighbour) << sheet;
+  }
+
+  // The scale bar goes where it was dragged, never past the frame.
+  layout.extras.split = false;
+  layout.extras.scaleBar = true;
+  RecordingCanvas at, moved, far;
+  SheetRequest r;
+  r.devicePixelsPerCm = cm;
+  r.printScale = scale;
+  const SheetGeometry home = renderSheet(doc, at, layout, r);
+  layout.extras.scaleBarDx = 3;
+  layout.extras.scaleBarDy = -2;
+  const SheetGeometry g = renderSheet(doc, moved, layout, r);
+  EXPECT_EQ(g.scaleBarBox.left - home.scaleBarBox.left, 300);
+  EXPECT_EQ(g.scaleBarBox.top - home.scaleBarBox.top, -200);
+  layout.extras.scaleBarDx = -500;
+  EXPECT_EQ(renderSheet(doc, far, layout, r).scaleBarBox.left, g.frameLeft);
   closeProject();
   shutDown();
 }

@@ -36,6 +36,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
+#include <QStatusBar>
 #include <cmath>
 #include <cstring>
 #include <set>
@@ -2425,6 +2426,50 @@ class MainWindowTest : public QObject {
     const QImage after = preview->sheet()->picture();
     QVERIFY(after != before);
     after.save(artefactDir() + "/print-preview-legend.png");
+
+    // The scale bar is dragged with the mouse; the layout keeps where to.
+    CPrintPrevWnd* sheet = preview->sheet();
+    const platform::Rect bar = sheet->drawn().scaleBarBox;
+    QVERIFY(bar.right > bar.left);
+    const QPoint grab = sheet->sheetOrigin() + QPoint((bar.left + bar.right) / 2, (bar.top + bar.bottom) / 2);
+    sendMouse(sheet->viewport(), QEvent::MouseButtonPress, grab, Qt::LeftButton, Qt::LeftButton);
+    sendMouse(sheet->viewport(), QEvent::MouseMove, grab + QPoint(60, -40), Qt::NoButton, Qt::LeftButton);
+    sendMouse(sheet->viewport(), QEvent::MouseButtonRelease, grab + QPoint(60, -40), Qt::LeftButton, Qt::NoButton);
+    const double ppcm = sheet->pixelsPerCm();
+    QVERIFY(std::fabs(printLayout().extras.scaleBarDx - 60 / ppcm) < 0.05);
+    QVERIFY(std::fabs(printLayout().extras.scaleBarDy + 40 / ppcm) < 0.05);
+    sheet->picture();
+    QVERIFY(std::abs(sheet->drawn().scaleBarBox.left - (bar.left + 60)) <= 1);
+
+    // At 1:50 the sample does not fit an A4 sheet: "Podziel na arkusze" is
+    // offered, and its sheets are shown one by one.
+    tool->legend->click();
+    QVERIFY(!tool->split->isEnabled() || !tool->split->isChecked());
+    tool->scaleEdit->setText("50");
+    tool->setScale->click();
+    QVERIFY(tool->split->isEnabled());
+    QVERIFY(preview->statusBar()->currentMessage().contains(QString::fromUtf8("Podziel na arkusze")));
+    tool->split->click();
+    QVERIFY(printLayout().extras.split);
+    QVERIFY(tool->sheet->maximum() > 1);
+    const QImage first = sheet->picture();
+    tool->sheet->setValue(2);
+    QCOMPARE(sheet->sheetIndex(), 1);
+    const QImage second = sheet->picture();
+    QVERIFY(second != first);
+    second.save(artefactDir() + "/print-preview-sheet-2.png");
+
+    // A scale that would take more than 100 sheets asks first; "Nie" leaves
+    // the plan on one sheet.
+    messages_->shown.clear();
+    messages_->answer = platform::MessageAnswer::No;
+    tool->scaleEdit->setText("20");
+    tool->setScale->click();
+    messages_->answer = platform::MessageAnswer::Ok;
+    QCOMPARE(messages_->shown.size(), size_t{1});
+    QCOMPARE(platform::toQString(messages_->shown[0].caption), QString("Pytanie"));
+    QVERIFY(!printLayout().extras.split && !tool->split->isChecked());
+    QCOMPARE(tool->sheet->maximum(), 1);
     preview->close();
     printLayout().extras = {};
   }

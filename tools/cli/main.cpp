@@ -115,11 +115,14 @@ const CommandHelp kCommands[] = {
      "      rows of the estimates and the schedule; PDF of any report)\n"},
     {"print",
      "  print PROJECT -o OUT.pdf [--scale N] [--dpi D] [--background on|off] [--legend on|off]\n"
-     "        [--scale-bar on|off] [--north-arrow on|off] [--north DEG]\n"
+     "        [--scale-bar on|off] [--north-arrow on|off] [--north DEG] [--sheets auto|1]\n"
+     "        [--many-sheets]\n"
      "      the project's sheet with its title block at 1:N as a PDF of its paper; with the legend\n"
      "      and equipment schedule, a graphic scale bar and a north arrow pointing DEG clockwise\n"
-     "      from up when asked (a legend the plan leaves no room for gets a page of its own); the\n"
-     "      defaults follow the project's layout\n"},
+     "      from up when asked (a legend the plan leaves no room for gets a page of its own); with\n"
+     "      --sheets auto a plan larger than the sheet at 1:N is cut into a grid of sheets with\n"
+     "      match lines and a key plan, one page each (more than 100 only with --many-sheets);\n"
+     "      the defaults follow the project's layout\n"},
 };
 
 const char kCommonOptions[] =

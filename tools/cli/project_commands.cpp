@@ -483,9 +483,11 @@ int runReportCommand(int argc, char** argv) {
 int runPrintCommand(int argc, char** argv) {
   std::vector<std::string> valued = kCommonOptions;
   valued.insert(valued.end(), {"-o", "--scale", "--dpi", "--background", "--legend", "--scale-bar", "--north-arrow",
-                               "--north"});
+                               "--north", "--sheets"});
   Options options(argc, argv, 2, valued);
-  options.allowOnly(valued);
+  std::vector<std::string> known = valued;
+  known.push_back("--many-sheets");
+  options.allowOnly(known);
   applyCommonOptions(options);
   if (options.positional().size() != 1) throw UsageError("print needs PROJECT");
   // The project's own switches unless the command says otherwise.
@@ -500,6 +502,9 @@ int runPrintCommand(int argc, char** argv) {
   const auto northArrow = onOff("--north-arrow");
   const auto north = options.number("--north");
   if (north && !(*north >= -360 && *north <= 360)) throw UsageError("--north takes degrees from -360 to 360");
+  const auto sheets = options.value("--sheets");
+  if (sheets && *sheets != "auto" && *sheets != "1") throw UsageError("--sheets takes auto or 1");
+  const bool manySheets = options.value("--many-sheets").has_value();
   const auto out = options.value("-o");
   if (!out) throw UsageError("print needs -o OUT.pdf");
   const double scale = options.number("--scale").value_or(0);
@@ -523,6 +528,19 @@ int runPrintCommand(int argc, char** argv) {
   if (scaleBar) extras.scaleBar = *scaleBar == "on";
   if (northArrow) extras.northArrow = *northArrow == "on";
   if (north) extras.northDeg = *north;
+  if (sheets) extras.split = *sheets == "auto";
+  if (extras.split) {
+    PrintRequest request;
+    request.printScale = scale >= 1 ? static_cast<int>(scale) : printLayout().printScale;
+    const double needed = planSheets(*application().document, printLayout(), request).needed;
+    if (needed > kMostSheets || (needed > kManySheets && !manySheets)) {
+      shutDown();
+      const std::string takes = "the plan at this scale takes " + std::to_string(static_cast<long long>(needed)) + " sheets";
+      throw CommandError(needed > kMostSheets ? takes + "; more than " + std::to_string(kMostSheets) + " are never made"
+                                              : takes + "; more than " + std::to_string(kManySheets) +
+                                                    " are printed only with --many-sheets");
+    }
+  }
   const int result = printOpenProjectToPdf(*out, static_cast<int>(scale), static_cast<int>(dpi));
   shutDown();
   if (result != 0) throw CommandError("the sheet could not be printed to " + *out);

@@ -11,7 +11,12 @@
 #include <string>
 #include <unistd.h>
 
+#include <QGuiApplication>
+#include <QImage>
+
 #include "document/settings_file.h"
+#include "platform/folders.h"
+#include "printing/print_job.h"
 #include "platform/message_sink.h"
 #include "platform/textcodec.h"
 #include "sections/connection_sets.h"
@@ -21,11 +26,33 @@
 
 namespace fs = std::filesystem;
 
+namespace {
+
+bool writeHelpSheet(CGraphicPlane& doc, const std::string& path) {
+  PrintLayout layout = printLayout();
+  layout.choosePaper(1);  // A3
+  layout.chooseOrientation(false);
+  layout.extras.legend = layout.extras.scaleBar = layout.extras.northArrow = true;
+  PrintRequest request;
+  request.printScale = 150;
+  const QImage sheet = renderSheetImage(doc, layout, 60, request);
+  std::error_code ec;
+  fs::create_directories(fs::path(path).parent_path(), ec);
+  return !sheet.isNull() && sheet.save(QString::fromStdString(path), "PNG");
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   if (argc != 2) {
     std::fputs("usage: verdimo-defaults PROGRAM_DIR\n", stderr);
     return 2;
   }
+  platform::prepareHeadlessGui();
+  int qargc = 1;
+  char name[] = "verdimo-defaults";
+  char* qargv[] = {name, nullptr};
+  QGuiApplication gui(qargc, qargv);
   const fs::path program = fs::absolute(argv[1]);
   const fs::path defaults = program / "Defaults";
   std::error_code ec;
@@ -84,6 +111,14 @@ int main(int argc, char** argv) {
       return 1;
     }
     saved = saveOpenProject(model);
+    // The help shows the model garden's sheet with its legend, scale bar and
+    // north arrow, drawn as the program prints it.
+    if (saved.ok && !writeHelpSheet(*application().document, (program / "Help" / "arkusz_z_legenda.png").string())) {
+      shutDown();
+      fs::remove_all(user, ec);
+      std::fprintf(stderr, "verdimo-defaults: cannot draw the help's sheet\n");
+      return 1;
+    }
   }
   shutDown();
   fs::remove_all(user, ec);
