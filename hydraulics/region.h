@@ -19,6 +19,18 @@ std::vector<Ring> difference(const Ring& outline, const std::vector<Ring>& cuts,
 
 // Whether `p` lies inside the region the rings bound (even-odd rule).
 bool inside(const std::vector<Ring>& rings, PointD p);
+
+// `points` (a line, or an outline when `closed`) with only the vertices it
+// needs to stay within `tolerance` of itself (Douglas-Peucker, by GEOS). The
+// points as they were when GEOS cannot.
+std::vector<PointD> simplify(const std::vector<PointD>& points, bool closed, double tolerance);
+// `outline` cut into pieces of at most `maxVertices` vertices, halved across
+// its longer side until every piece is that small; the pieces together are
+// the outline.
+std::vector<Ring> splitOutline(const Ring& outline, size_t maxVertices);
+// One outline for a polygon with holes: each hole joined to the outline by a
+// cut of no width, so that the hole lies outside it (by either fill rule).
+Ring keyhole(const Ring& outer, const std::vector<Ring>& holes);
 // The distance from `p` to the nearest ring.
 double distanceToOutline(const std::vector<Ring>& rings, PointD p);
 

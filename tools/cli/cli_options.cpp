@@ -20,6 +20,7 @@ Options::Options(int argc, char** argv, int first, const std::vector<std::string
         value = argv[++i];
       }
       values_[arg] = value;
+      all_.emplace_back(arg, value);
     } else if (arg == "-o") {
       if (i + 1 >= argc) throw UsageError("option -o needs a file name");
       values_["-o"] = argv[++i];
@@ -33,6 +34,13 @@ std::optional<std::string> Options::value(const std::string& name) const {
   auto it = values_.find(name);
   if (it == values_.end()) return std::nullopt;
   return it->second;
+}
+
+std::vector<std::string> Options::values(const std::string& name) const {
+  std::vector<std::string> out;
+  for (const auto& [key, value] : all_)
+    if (key == name) out.push_back(value);
+  return out;
 }
 
 std::optional<double> Options::number(const std::string& name) const {

@@ -26,6 +26,8 @@ class Options {
 
   const std::vector<std::string>& positional() const { return positional_; }
   std::optional<std::string> value(const std::string& name) const;
+  // Every value an option was given, in order (`value` gives the last).
+  std::vector<std::string> values(const std::string& name) const;
   // The option's value as a number; a value that is no number is a UsageError.
   std::optional<double> number(const std::string& name) const;
   // Throws a UsageError when an option not in `known` was given.
@@ -34,6 +36,7 @@ class Options {
  private:
   std::vector<std::string> positional_;
   std::map<std::string, std::string> values_;
+  std::vector<std::pair<std::string, std::string>> all_;
 };
 
 // Applies the options every command shares: --home sets the program folder,

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "tools/cli/catalogue_commands.h"
+#include "tools/cli/exchange_commands.h"
 #include "tools/cli/project_commands.h"
 #include "tools/cli/cli_options.h"
 
@@ -107,6 +108,20 @@ const CommandHelp kCommands[] = {
      "      divides the heads into sections: each within F (0.9) of the source's capacity, of\n"
      "      neighbouring heads of one family (rotors, sprays, micro-sprinklers, drip lines), as\n"
      "      few as those rules allow; writes the project and prints the sections as JSON\n"},
+    {"import-dxf",
+     "  import-dxf IN.dxf -o OUT.prj [--scale N] [--units mm|cm|m] [--layer NAME=KIND ...] [--rotate DEG]\n"
+     "             [--no-texts]\n"
+     "      a new project whose site plan is the DXF drawing: each layer's closed outlines become\n"
+     "      areas of its KIND (building, paving, lawn, flowers, trees, hedge, water, other), or\n"
+     "      lines, or the layer is left out (off); a layer not named takes the kind its name\n"
+     "      suggests. The units come from the drawing's $INSUNITS unless given; the drawing scale\n"
+     "      1:N is chosen for the drawing's size unless given. Prints per layer the entities read\n"
+     "      and the objects made, and what was skipped by type, as JSON\n"},
+    {"export-dxf",
+     "  export-dxf PROJECT -o OUT.dxf\n"
+     "      the plan as a DXF drawing in metres: the terrain by kind, heads as blocks with their\n"
+     "      throws, pipes by type, drip lines, valves, controllers, cables, labels and dimensions\n"
+     "      on layers of their own; prints the entities of each layer as JSON\n"},
     {"report",
      "  report summary|sections|info|schedule|programme PROJECT -o OUT [--format html|csv|pdf] [--vat R]\n"
      "         [--multiplier M]\n"
@@ -188,6 +203,8 @@ int main(int argc, char** argv) {
     if (command == "eto") return cli::runEtoCommand(argc, argv);
     if (command == "climate") return cli::runClimateCommand(argc, argv);
     if (command == "schedule") return cli::runScheduleCommand(argc, argv);
+    if (command == "import-dxf") return cli::runImportDxfCommand(argc, argv);
+    if (command == "export-dxf") return cli::runExportDxfCommand(argc, argv);
     throw cli::UsageError("unknown command \"" + command + "\"");
   } catch (const cli::UsageError& e) {
     const CommandHelp* c = findCommand(argv[1]);

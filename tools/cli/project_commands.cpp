@@ -46,7 +46,7 @@ using nlohmann::ordered_json;
 namespace cli {
 namespace {
 
-const std::vector<std::string> kCommonOptions = {"--home", "--user-data", "--catalogue"};
+
 
 std::string utf8(const std::string& cp1250) { return platform::cp1250ToUtf8(cp1250); }
 
@@ -173,20 +173,6 @@ ordered_json describe(WriteRecord write) {
   return j;
 }
 
-int startOrFail(const Options& options) {
-  StartupOptions start;
-  if (auto c = options.value("--catalogue")) start.catalogueFile = *c;
-  StartupResult r = startUp(start);
-  if (!r.ok) throw CommandError(utf8(r.caption) + ": " + utf8(r.message));
-  return 0;
-}
-
-void openOrFail(const std::string& path) {
-  ProjectResult r = openProject(path);
-  if (!r.ok) throw CommandError(utf8(r.caption) + ": " + utf8(r.message));
-  if (!r.message.empty()) std::cerr << utf8(r.caption) << ": " << utf8(r.message) << "\n";
-}
-
 ordered_json documentJson(CGraphicPlane& doc) {
   ordered_json out;
   out["projectNo"] = utf8(doc.projectNo);
@@ -289,6 +275,20 @@ int resave(const Options& options) {
 }
 
 }  // namespace
+
+int startOrFail(const Options& options) {
+  StartupOptions start;
+  if (auto c = options.value("--catalogue")) start.catalogueFile = *c;
+  StartupResult r = startUp(start);
+  if (!r.ok) throw CommandError(utf8(r.caption) + ": " + utf8(r.message));
+  return 0;
+}
+
+void openOrFail(const std::string& path) {
+  ProjectResult r = openProject(path);
+  if (!r.ok) throw CommandError(utf8(r.caption) + ": " + utf8(r.message));
+  if (!r.message.empty()) std::cerr << utf8(r.caption) << ": " << utf8(r.message) << "\n";
+}
 
 int runProjectCommand(int argc, char** argv) {
   Options options(argc, argv, 2, kCommonOptions);

@@ -1,7 +1,20 @@
 #pragma once
 // verdimo-cli project dump | resave, and render.
 
+#include <string>
+#include <vector>
+
 namespace cli {
+
+class Options;
+
+// The options every project command takes.
+inline const std::vector<std::string> kCommonOptions = {"--home", "--user-data", "--catalogue"};
+// The program started as the project commands start it; a failure is a
+// CommandError.
+int startOrFail(const Options& options);
+// The project at `path` opened, or a CommandError.
+void openOrFail(const std::string& path);
 
 // argv[1] is "project". Returns the exit status.
 int runProjectCommand(int argc, char** argv);
