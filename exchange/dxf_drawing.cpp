@@ -35,6 +35,7 @@ struct Census {
   bool binary = false;
   bool sections = false;  // a "0 SECTION" was seen
   int insunits = 0;
+  std::string version;  // $ACADVER
   struct Start {
     int line;         // 1-based line of the entity's "0"
     std::string type;
@@ -78,7 +79,7 @@ Census takeCensus(std::string_view bytes) {
   };
   std::string_view code, value;
   std::string section;
-  bool wantSectionName = false, inBlock = false, wantUnits = false;
+  bool wantSectionName = false, inBlock = false, wantUnits = false, wantVersion = false;
   while (next(code) && next(value)) {
     if (code == "0") {
       wantUnits = false;
@@ -112,6 +113,10 @@ Census takeCensus(std::string_view bytes) {
       wantSectionName = false;
     } else if (code == "9") {
       wantUnits = section == "HEADER" && value == "$INSUNITS";
+      wantVersion = section == "HEADER" && value == "$ACADVER";
+    } else if (code == "1" && wantVersion) {
+      c.version = std::string(value.substr(0, 16));
+      wantVersion = false;
     } else if (code == "70" && wantUnits) {
       c.insunits = std::atoi(std::string(value.substr(0, 16)).c_str());
       wantUnits = false;
@@ -163,7 +168,7 @@ class ThreadOptions {
     for (const auto& [key, value] : options) {
       const char* was = CPLGetThreadLocalConfigOption(key, nullptr);
       saved_.push_back({key, was ? std::optional<std::string>(was) : std::nullopt});
-      CPLSetThreadLocalConfigOption(key, value.c_str());
+      CPLSetThreadLocalConfigOption(key, value.empty() ? nullptr : value.c_str());
     }
   }
   ~ThreadOptions() {
@@ -454,7 +459,11 @@ ReadResult readWith(const std::string& gdalPath, std::string_view bytes) {
     // longer than a metre (within a centimetre from a radius of 13 m).
     std::string gap = "0";
     if (r.d.headerMetresPerUnit > 0) gap = std::to_string(1.0 / r.d.headerMetresPerUnit);
+    // Drawings of release 2007 and later keep their texts in UTF-8 whatever
+    // code page their header names; older ones in that code page.
+    const bool utf8 = census.version.size() == 6 && census.version.rfind("AC", 0) == 0 && census.version >= "AC1021";
     ThreadOptions options{{"OGR_ARC_STEPSIZE", "1"},
+                          {"DXF_ENCODING", utf8 ? "UTF-8" : ""},
                           {"OGR_ARC_MAX_GAP", gap},
                           {"DXF_INLINE_BLOCKS", "TRUE"},
                           {"DXF_MERGE_BLOCK_GEOMETRIES", "FALSE"},

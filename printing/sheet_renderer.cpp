@@ -8,12 +8,14 @@
 #include "document/graphic_plane.h"
 #include "document/plan_painter.h"
 #include "platform/bounds_canvas.h"
+#include "platform/forwarding_canvas.h"
 #include "platform/textcodec.h"
 #include "reports/report_items.h"
 
 namespace {
 
 using platform::Canvas;
+using platform::ForwardingCanvas;
 using platform::Point;
 using platform::Rect;
 using platform::Size;
@@ -91,52 +93,6 @@ std::vector<Point> ellipsePolygon(const Rect& box) {
   }
   return points;
 }
-
-// A canvas that hands everything to another; the canvases of the sheet
-// below change only what they must.
-class ForwardingCanvas : public Canvas {
- public:
-  explicit ForwardingCanvas(Canvas& device) : d_(device) {}
-
-  void setPen(const platform::Pen& pen) override { d_.setPen(pen); }
-  platform::Pen pen() const override { return d_.pen(); }
-  void setBrush(const platform::Brush& brush) override { d_.setBrush(brush); }
-  platform::Brush brush() const override { return d_.brush(); }
-  void setFont(const platform::Font& font) override { d_.setFont(font); }
-  platform::Font font() const override { return d_.font(); }
-  void setTextColour(platform::Colour c) override { d_.setTextColour(c); }
-  platform::Colour textColour() const override { return d_.textColour(); }
-  void setBackgroundColour(platform::Colour c) override { d_.setBackgroundColour(c); }
-  platform::Colour backgroundColour() const override { return d_.backgroundColour(); }
-  void setOpaqueBackground(bool opaque) override { d_.setOpaqueBackground(opaque); }
-  bool opaqueBackground() const override { return d_.opaqueBackground(); }
-  void setRasterOp(platform::RasterOp op) override { d_.setRasterOp(op); }
-  platform::RasterOp rasterOp() const override { return d_.rasterOp(); }
-  void setViewportOrigin(Point origin) override { d_.setViewportOrigin(origin); }
-  Point viewportOrigin() const override { return d_.viewportOrigin(); }
-  void setTextHalo(int width, platform::Colour c) override { d_.setTextHalo(width, c); }
-  int textHaloWidth() const override { return d_.textHaloWidth(); }
-  platform::Colour textHaloColour() const override { return d_.textHaloColour(); }
-  void setClipRect(const Rect& r) override { d_.setClipRect(r); }
-  void setClipPolygon(const std::vector<Point>& points) override { d_.setClipPolygon(points); }
-  void setClipEllipse(const Rect& box) override { d_.setClipEllipse(box); }
-  void resetClip() override { d_.resetClip(); }
-  void line(Point from, Point to) override { d_.line(from, to); }
-  void polyline(const std::vector<Point>& points) override { d_.polyline(points); }
-  void polygon(const std::vector<Point>& points) override { d_.polygon(points); }
-  void rectangle(const Rect& r) override { d_.rectangle(r); }
-  void ellipse(const Rect& box) override { d_.ellipse(box); }
-  void arc(const Rect& box, Point start, Point end) override { d_.arc(box, start, end); }
-  void fillRect(const Rect& r, platform::Colour c) override { d_.fillRect(r, c); }
-  void drawImage(const Rect& dest, const platform::Image& image, const Rect& source) override {
-    d_.drawImage(dest, image, source);
-  }
-  void text(Point at, const std::string& text) override { d_.text(at, text); }
-  platform::Size textExtent(const std::string& text) const override { return d_.textExtent(text); }
-
- protected:
-  Canvas& d_;
-};
 
 // The device as the plan sees it while it is printed: every clip the plan's
 // figures set (buildings clip their hatch to their outline) is cut to the

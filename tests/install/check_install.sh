@@ -18,7 +18,8 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 share=$prefix/share/verdimo
 for f in bin/verdimo bin/verdimo-cli share/verdimo/DataBase/MainPartix.dbc share/verdimo/Gui/splash.bmp \
          share/verdimo/Defaults/wnd.ini share/verdimo/Help/Help.html share/verdimo/Projekty/Ogrod_przykladowy.prj \
-         share/verdimo/Projekty/Ogrod_wzorcowy.prj \
+         share/verdimo/Projekty/Ogrod_wzorcowy.prj share/verdimo/Projekty/Plan_dzialki.dxf \
+         share/verdimo/Help/arkusz_z_legenda.png \
          share/applications/verdimo.desktop share/mime/packages/verdimo.xml \
          share/icons/hicolor/scalable/apps/verdimo.svg share/icons/hicolor/48x48/apps/verdimo.png \
          share/man/man1/verdimo.1.gz share/man/man1/verdimo-cli.1.gz include/partix.h; do
@@ -39,6 +40,10 @@ run "$cli" render "$sample" -o "$work/plan.png" >/dev/null
 run "$cli" report summary "$sample" -o "$work/summary.html" >/dev/null
 run "$cli" report sections "$sample" -o "$work/sections.csv" --format csv >/dev/null
 run "$cli" print "$sample" -o "$work/sheet.pdf" >/dev/null
+run "$cli" import-dxf "$share/Projekty/Plan_dzialki.dxf" -o "$work/site.prj" >"$work/import.json"
+grep -q '"areas": [1-9]' "$work/import.json" || fail "import-dxf made no areas of the sample drawing"
+run "$cli" export-dxf "$sample" -o "$work/plan.dxf" >/dev/null
+grep -q 'AC1009' "$work/plan.dxf" || fail "export-dxf wrote no DXF"
 [ "$(head -c 8 "$work/plan.png" | od -An -tx1 | tr -d ' ')" = 89504e470d0a1a0a ] || fail "render wrote no PNG"
 grep -qi "<html" "$work/summary.html" || fail "report wrote no HTML"
 head -1 "$work/sections.csv" | grep -q '^section,catalogueNo,name,unit,quantity,unitPrice,value' || fail "no CSV"

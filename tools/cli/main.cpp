@@ -30,9 +30,10 @@ const CommandHelp kCommands[] = {
      "  project resave IN OUT\n"
      "      read a project and write it back\n"},
     {"render",
-     "  render PROJECT -o OUT.png [--zoom Z] [--size WxH] [--coverage [--section N] [--cell M] [--pressure P]]\n"
-     "         [--network]\n"
-     "      the plan as the plan view paints it; with --coverage over the precipitation map\n"
+     "  render PROJECT -o OUT.png|OUT.svg [--zoom Z] [--size WxH] [--coverage [--section N] [--cell M]\n"
+     "         [--pressure P]] [--network]\n"
+     "      the plan as the plan view paints it, as a PNG picture or an SVG drawing (by the name's\n"
+     "      ending); with --coverage over the precipitation map\n"
      "      of the system or of section N, with its legend; with --network the pipes in the\n"
      "      colour of their water's velocity and the heads in that of their pressure\n"},
     {"hydraulics",

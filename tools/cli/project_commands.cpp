@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "document/plan_painter.h"
+#include "exchange/svg_export.h"
 #include "hydraulics/coverage.h"
 #include "hydraulics/hydraulics_report.h"
 #include "hydraulics/network.h"
@@ -607,13 +608,22 @@ int runRenderCommand(int argc, char** argv) {
     pressures = makeNetworkOverlay(r, doc);
     view.network = &pressures;
   }
+  // A name ending in ".svg" takes the same picture as a vector drawing.
+  const QString target = QString::fromStdString(*out);
+  if (target.endsWith(".svg", Qt::CaseInsensitive)) {
+    std::string error;
+    const bool written = exchange::writePlanSvg(doc, view, *out, error);
+    shutDown();
+    if (!written) throw CommandError(utf8(error));
+    return 0;
+  }
   {
     QPainter painter(&image);
     platform::QPainterCanvas canvas(painter);
     paintPlan(doc, canvas, view);
   }
   shutDown();
-  if (!image.save(QString::fromStdString(*out), "PNG")) throw CommandError("cannot write " + *out);
+  if (!image.save(target, "PNG")) throw CommandError("cannot write " + *out);
   return 0;
 }
 
