@@ -59,6 +59,11 @@
 #include "platform/qt_text.h"
 #include "platform/shell.h"
 #include "printing/print_job.h"
+#include "exchange/dxf_export.h"
+#include "exchange/dxf_import.h"
+#include "exchange/georef.h"
+#include "exchange/svg_export.h"
+#include "app/dxf_import_dialog.h"
 #include "sections/extra_elements.h"
 #include "startup/application.h"
 
@@ -181,6 +186,10 @@ void CMainFrame::buildMenus() {
   addCommand(file, kCmdSave, "Zapisz", QKeySequence("Ctrl+S"));
   addCommand(file, kCmdSaveAs, "Zapisz jako", QKeySequence("Ctrl+D"));
   addCommand(file, kCmdClose, "Zamknij", QKeySequence("Ctrl+Q"));
+  file->addSeparator();
+  addCommand(file, kCmdImportDxf, QString::fromUtf8("Importuj plan DXF..."));
+  addCommand(file, kCmdExportDxf, QString::fromUtf8("Eksportuj DXF..."));
+  addCommand(file, kCmdExportSvg, QString::fromUtf8("Eksportuj SVG..."));
   file->addSeparator();
   addCommand(file, kCmdPrintPreview, QString::fromUtf8("Pogląd wydruku"), QKeySequence("Ctrl+G"));
   addCommand(file, kCmdPrint, "Drukuj", QKeySequence("Ctrl+F"));
@@ -471,6 +480,9 @@ void CMainFrame::runCommand(int id) {
       saveAs();
       return;
     case kCmdClose: closeProject(); return;
+    case kCmdImportDxf: importDxf(); return;
+    case kCmdExportDxf: exportDxf(); return;
+    case kCmdExportSvg: exportSvg(); return;
     case kCmdExit: close(); return;
     case kCmdStatusBar: statusBar()->setVisible(action(kCmdStatusBar)->isChecked()); return;
     case kCmdGrid: gridSettings(); return;
@@ -740,6 +752,100 @@ void CMainFrame::newProject() {
   afterProjectMade();
 }
 
+void CMainFrame::importDxf() {
+  QFileDialog files(this, QString::fromUtf8("Importuj plan DXF"), projectsFolder(),
+                    QString::fromUtf8("Rysunki DXF (*.dxf *.DXF);;Wszystkie pliki (*)"));
+  files.setObjectName("dxfDialog");
+  files.setOption(QFileDialog::DontUseNativeDialog);
+  files.setAcceptMode(QFileDialog::AcceptOpen);
+  files.setFileMode(QFileDialog::ExistingFile);
+  if (files.exec() != QDialog::Accepted || files.selectedFiles().isEmpty()) return;
+  const QString path = files.selectedFiles().front();
+  const QString caption = QString::fromUtf8("Importuj plan DXF");
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const dxf::ReadResult read = dxf::readDrawing(path.toStdString());
+  QApplication::restoreOverrideCursor();
+  if (!read.ok) {
+    // The open project stays as it was.
+    platform::tell(read.error, platform::fromQString(caption), platform::MessageIcon::Error);
+    return;
+  }
+  const bool fresh = !view_;
+  CDlgDxfImport dlg(read.drawing, QFileInfo(path).fileName(), fresh,
+                    fresh ? 100.0f : view_->document().scaleDenominator, this);
+  if (dlg.exec() != QDialog::Accepted) return;
+  dxf::ImportOptions options = dlg.options();
+  if (fresh) {
+    // A new project of the drawing's scale.
+    releaseProject();
+    ::newProject();
+    installDocument();
+    updateTitle();
+    CGraphicPlane& made = view_->document();
+    made.pixelsPerCm = 29;
+    made.scaleDenominator = static_cast<float>(dlg.scale());
+    afterProjectMade();
+  }
+  CGraphicPlane& doc = view_->document();
+  // The drawing's corner a metre in from the view's top left corner.
+  const double metre = metresToPlanUnits(1.0, doc.scaleDenominator, doc.pixelsPerCm);
+  const double zoom = doc.zoom > 0 ? doc.zoom : 1.0;
+  options.at = {std::max(0.0, -view_->scrollOrigin().x / zoom) + metre, std::max(0.0, -view_->scrollOrigin().y / zoom) + metre};
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const dxf::ImportResult r = dxf::importDrawing(doc, read.drawing, options);
+  QApplication::restoreOverrideCursor();
+  if (!r.ok) {
+    platform::tell(r.error, platform::fromQString(caption), platform::MessageIcon::Error);
+    return;
+  }
+  // One step of the history.
+  undo_.beginStep();
+  for (CPrimitive* p : r.primitives) undo_.pushToggle(*p, p->GetType());
+  for (CWBase* o : r.objects) undo_.pushToggle(*o, o->GetType());
+  undo_.endStep();
+  view_->modified = true;
+  view_->refresh();
+  updateCommandStates();
+  platform::tell(dxf::summaryText(r), platform::fromQString(caption), platform::MessageIcon::Information);
+}
+
+void CMainFrame::exportDxf() {
+  if (!projectOrTell()) return;
+  const QString path = chooseSaveName(QString::fromUtf8("Eksportuj DXF"), "plan.dxf",
+                                      QString::fromUtf8("Rysunki DXF (*.dxf);;Wszystkie pliki (*)"), "dxf");
+  if (path.isEmpty()) return;
+  const dxf::ExportResult r = dxf::exportPlan(view_->document(), path.toStdString());
+  if (!r.ok) {
+    platform::tell(r.error, platform::utf8ToCp1250("Eksportuj DXF"), platform::MessageIcon::Error);
+    return;
+  }
+  setStatus(QString::fromUtf8("Zapisano rysunek DXF: %1 (obiektów: %2, warstw: %3)")
+                .arg(path)
+                .arg(r.entities)
+                .arg(static_cast<int>(r.layers.size())));
+}
+
+void CMainFrame::exportSvg() {
+  if (!projectOrTell()) return;
+  const QString path = chooseSaveName(QString::fromUtf8("Eksportuj SVG"), "plan.svg",
+                                      QString::fromUtf8("Rysunki SVG (*.svg);;Wszystkie pliki (*)"), "svg");
+  if (path.isEmpty()) return;
+  // The whole plan as the view shows it, with its maps when they are on.
+  CGraphicPlane& doc = view_->document();
+  PlanViewState view = view_->state();
+  const PlanViewState whole = exchange::wholePlanView(doc);
+  view.scroll = whole.scroll;
+  view.client = whole.client;
+  std::string error;
+  const bool written = exchange::writePlanSvg(doc, view, path.toStdString(), error);
+  view_->refresh();
+  if (!written) {
+    platform::tell(error, platform::utf8ToCp1250("Eksportuj SVG"), platform::MessageIcon::Error);
+    return;
+  }
+  setStatus(QString::fromUtf8("Zapisano rysunek SVG: %1").arg(path));
+}
+
 void CMainFrame::openProject() {
   if (!savePrompt()) return;
   QFileDialog dlg(this, QString::fromUtf8("Otwórz"), projectsFolder(),
@@ -802,7 +908,9 @@ void CMainFrame::insertBackground() {
   const float scale = doc.scaleDenominator;
   doc.backgroundFile = dlg.chosenPath.toStdString();
   options_->resetZoom();
-  doc.scaleDenominator = static_cast<float>(dlg.scaleDenominator);
+  // A georeferenced picture sets the scale itself, unrounded: one of its
+  // pixels is one plan unit.
+  doc.scaleDenominator = static_cast<float>(dlg.georeferencedScale > 0 ? dlg.georeferencedScale : dlg.scaleDenominator);
   doc.scaleFromSegment = dlg.scaleFromSegment ? 1 : 0;
   if (!loadBackground()) {
     doc.backgroundFile = file;
@@ -813,6 +921,10 @@ void CMainFrame::insertBackground() {
   view_->modified = true;
   view_->refresh();
   updateCommandStates();
+  if (dlg.georeferencedScale > 0)
+    platform::tell(platform::utf8ToCp1250("Skalę rysunku ustalono z georeferencji obrazu. ") +
+                       platform::fromQString(dlg.georeferenceNote),
+                   platform::utf8ToCp1250("Wstaw obraz rastrowy"), platform::MessageIcon::Information);
   if (doc.scaleFromSegment) openScaling();
 }
 

@@ -89,6 +89,10 @@ enum FrameCommand {
   kCmdScheduleCsv = 33029,
   kCmdSchedulePdf = 33030,
   kCmdProgrammePrint = 33031,
+  // CAD and pictures
+  kCmdImportDxf = 33040,
+  kCmdExportDxf = 33041,
+  kCmdExportSvg = 33042,
   // drawing toolbar
   kCmdCircle = 32783,
   kCmdEllipse = 32823,
@@ -143,6 +147,13 @@ class CMainFrame : public QMainWindow {
   // The printer the print command uses: by default Qt's print dialog; false
   // when the user cancelled. (Tests put a printer of their own here.)
   std::function<bool(QPrinter& printer, QWidget* parent)> choosePrinter;
+  // "Importuj plan DXF": the drawing's layers chosen in their dialog and put
+  // on the plan as one step of its history (on a new project when none is
+  // open). "Eksportuj DXF" and "Eksportuj SVG": the plan for CAD programs and
+  // as a vector drawing.
+  void importDxf();
+  void exportDxf();
+  void exportSvg();
   // "Pogląd wydruku" and "Drukuj".
   void printPreview();
   void printCommand();

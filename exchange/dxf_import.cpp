@@ -9,6 +9,7 @@
 #include "document/terrain.h"
 #include "hydraulics/region.h"
 #include "objects/text_dimension.h"
+#include "platform/registry_store.h"
 #include "platform/textcodec.h"
 
 namespace dxf {
@@ -437,24 +438,8 @@ ImportResult importDrawing(CGraphicPlane& doc, const Drawing& d, const ImportOpt
     r.error = pl("Rysunek nie zawiera niczego, co można zaimportować.");
     return r;
   }
-  const Placement p = placementOf(d, o);
-  if (!std::isfinite(p.width) || !std::isfinite(p.height) || p.width > kMaxSiteMetres || p.height > kMaxSiteMetres) {
-    char size[64];
-    std::snprintf(size, sizeof size, "%.0f x %.0f m", p.width, p.height);
-    r.error = pl("Rysunek w tych jednostkach miałby ") + size +
-              pl(": to nie jest plan terenu. Sprawdź jednostki rysunku albo usuń z niego obiekty leżące daleko od "
-                 "działki.");
-    return r;
-  }
-  // The plan's coordinates, and its pixels at the largest zoom, must stay
-  // numbers the plan can draw.
-  const double upm = metresToPlanUnits(1.0, doc.scaleDenominator, doc.pixelsPerCm);
-  const double reach = std::max(std::fabs(o.at.x), std::fabs(o.at.y)) + std::max(p.width, p.height) * upm;
-  if (!std::isfinite(reach) || reach * 16 > 2.0e9) {
-    r.error = pl("Rysunek jest za duży na plan w skali 1:") + std::to_string(static_cast<long>(doc.scaleDenominator)) +
-              pl(". Wybierz mniejszą skalę rysunku (większy mianownik).");
-    return r;
-  }
+  r.error = placementFault(d, o, doc.scaleDenominator, doc.pixelsPerCm);
+  if (!r.error.empty()) return r;
   for (const Layer& l : d.layers) r.layers.push_back({l.name, choiceOf(o, l.name), l.entities, 0, l.types});
 
   // Surfaces from the largest to the smallest, so that a house drawn before
@@ -499,6 +484,76 @@ ImportResult importDrawing(CGraphicPlane& doc, const Drawing& d, const ImportOpt
                       std::to_string(r.split) + ".");
   r.ok = true;
   return r;
+}
+
+std::string placementFault(const Drawing& d, const ImportOptions& o, float scaleDenominator, float pixelsPerCm) {
+  if (d.entities.empty()) return pl("Rysunek nie zawiera niczego, co można zaimportować.");
+  const Placement p = placementOf(d, o);
+  if (!std::isfinite(p.width) || !std::isfinite(p.height) || p.width > kMaxSiteMetres || p.height > kMaxSiteMetres) {
+    char size[64];
+    std::snprintf(size, sizeof size, "%.0f x %.0f m", p.width, p.height);
+    return pl("Rysunek w tych jednostkach miałby ") + size +
+           pl(": to nie jest plan terenu. Sprawdź jednostki rysunku albo usuń z niego obiekty leżące daleko od "
+              "działki.");
+  }
+  // The plan's coordinates, and its pixels at the largest zoom, must stay
+  // numbers the plan can draw.
+  const double upm = metresToPlanUnits(1.0, scaleDenominator, pixelsPerCm);
+  const double reach = std::max(std::fabs(o.at.x), std::fabs(o.at.y)) + std::max(p.width, p.height) * upm;
+  if (!std::isfinite(reach) || reach * 16 > 2.0e9)
+    return pl("Rysunek jest za duży na plan w skali 1:") + std::to_string(static_cast<long>(scaleDenominator)) +
+           pl(". Wybierz mniejszą skalę rysunku (większy mianownik).");
+  return {};
+}
+
+int suggestedScale(double widthM, double heightM) {
+  static constexpr int kScales[] = {100, 200, 250, 500, 1000, 2000, 5000, 10000, 20000, 50000};
+  for (int n : kScales)
+    if (std::max(widthM, heightM) * metresToPlanUnits(1.0, static_cast<float>(n), 29.0f) <= 20000) return n;
+  return kScales[std::size(kScales) - 1];
+}
+
+namespace {
+
+// A configuration key of a layer name: its letters and digits as they are,
+// every other byte as %XX (so that no "/" or "\\" makes a group of it).
+std::string layerKey(const std::string& name) {
+  std::string key = "DxfLayers/";
+  for (unsigned char ch : name) {
+    if (std::isalnum(ch) || ch == '_' || ch == '-') {
+      key.push_back(static_cast<char>(ch));
+    } else {
+      char hex[4];
+      std::snprintf(hex, sizeof hex, "%%%02X", ch);
+      key += hex;
+    }
+  }
+  return key;
+}
+
+}  // namespace
+
+void rememberLayerChoices(const std::map<std::string, LayerChoice>& layers) {
+  for (const auto& [name, c] : layers)
+    platform::writeRegistryValue(layerKey(name), std::string(c.on ? "" : "off:") + kindKey(c.kind));
+}
+
+std::map<std::string, LayerChoice> rememberedLayerChoices(const Drawing& d) {
+  std::map<std::string, LayerChoice> out;
+  for (const Layer& l : d.layers) {
+    std::string text;
+    if (!platform::readRegistryValue(layerKey(l.name), text)) continue;
+    LayerChoice c;
+    if (text.rfind("off:", 0) == 0) {
+      c.on = false;
+      text.erase(0, 4);
+    }
+    const auto kind = kindOfKey(text);
+    if (!kind) continue;
+    c.kind = *kind;
+    out[l.name] = c;
+  }
+  return out;
 }
 
 std::string summaryText(const ImportResult& r) {

@@ -112,6 +112,22 @@ struct ImportResult {
   std::vector<std::string> notes;
 };
 
+// Why the drawing cannot be placed on a plan of the drawing scale
+// 1:`scaleDenominator` at `o.at` (Windows-1250): units that make it larger
+// than any site, or coordinates the plan could not draw. Empty when it can.
+std::string placementFault(const Drawing& d, const ImportOptions& o, float scaleDenominator, float pixelsPerCm);
+
+// The drawing scale 1:N offered for a new plan of a drawing of that many
+// metres: the largest of the usual scales (1:100, 1:200, 1:250, 1:500, ...)
+// at which the plan at 100 % is no larger than 20,000 plan units a side.
+int suggestedScale(double widthM, double heightM);
+
+// The kinds the designer chose for layers, remembered by layer name in the
+// user's configuration for the next drawing; and those remembered for the
+// layers of `d`.
+void rememberLayerChoices(const std::map<std::string, LayerChoice>& layers);
+std::map<std::string, LayerChoice> rememberedLayerChoices(const Drawing& d);
+
 // The most objects one import makes.
 inline constexpr int kMaxImportedObjects = 250000;
 // The largest drawing the plan takes, metres on a side.

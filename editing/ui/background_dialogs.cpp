@@ -18,6 +18,8 @@
 #include "document/graphic_plane.h"
 #include "editing/background_scale.h"
 #include "editing/ui/plan_view.h"
+#include "exchange/georef.h"
+#include "platform/numtext.h"
 #include "platform/file_sys.h"
 #include "platform/message_sink.h"
 #include "platform/qt_text.h"
@@ -69,7 +71,23 @@ CBmpProp::CBmpProp(const CGraphicPlane& doc, QWidget* parent) : QDialog(parent),
   fromSegment_->setObjectName("check1002");
   fromSegment_->setAccessibleName(fromSegment_->text());
   grid->addWidget(fromSegment_, 1, 0);
+  georef_ = new QCheckBox(QString::fromUtf8("Skala z georeferencji obrazu (GeoTIFF, plik world)"), group);
+  georef_->setObjectName("checkGeoref");
+  georef_->setAccessibleName(georef_->text());
+  georef_->setEnabled(false);
+  grid->addWidget(georef_, 2, 0);
+  georefNote_ = new QLabel(group);
+  georefNote_->setWordWrap(true);
+  grid->addWidget(georefNote_, 3, 0);
   layout->addWidget(group);
+  connect(georef_, &QCheckBox::toggled, this, [this](bool on) {
+    scale_->setEnabled(!on);
+    fromSegment_->setEnabled(!on);
+    if (on) {
+      fromSegment_->setChecked(false);
+      scale_->setText(QString::number(std::max(1L, std::lround(pictureScale_))));
+    }
+  });
   addDialogButtons(this, layout, "Wstaw", "Anuluj");
   connect(locate, &QPushButton::clicked, this, &CBmpProp::locate);
 }
@@ -99,6 +117,28 @@ void CBmpProp::locate() {
   chosenTitle = QFileInfo(chosenPath).fileName();
   chosen = true;
   file_->setText(chosenPath);
+  readGeoreference();
+}
+
+void CBmpProp::readGeoreference() {
+  pictureScale_ = 0;
+  const std::optional<georef::PixelSize> pixel = georef::pixelSizeOf(chosenPath.toStdString());
+  if (pixel) pictureScale_ = georef::scaleForPixel(pixel->metres);
+  const bool usable = pixel && pictureScale_ >= 1 && pictureScale_ <= 1.0e6;
+  georef_->setEnabled(usable);
+  georef_->setChecked(usable);
+  if (!usable) {
+    georefNote_->setText(pixel ? QString::fromUtf8("Georeferencja obrazu daje skalę spoza zakresu: ustaw ją ręcznie.")
+                               : QString());
+    georeferenceNote.clear();
+    return;
+  }
+  georeferenceNote = QString::fromUtf8("Piksel %1 cm (%2), skala rysunku 1:%3.")
+                         .arg(QString::fromStdString(platform::formatFixedComma(pixel->metres * 100, 2)))
+                         .arg(QString::fromStdString(pixel->source))
+                         .arg(QString::fromStdString(platform::formatG6(pictureScale_)));
+  if (!pixel->note.empty()) georeferenceNote += " " + platform::toQString(pixel->note);
+  georefNote_->setText(georeferenceNote);
 }
 
 void CBmpProp::accept() {
@@ -116,6 +156,7 @@ void CBmpProp::accept() {
     return;
   }
   scaleFromSegment = fromSegment_->isChecked();
+  georeferencedScale = georef_->isEnabled() && georef_->isChecked() ? pictureScale_ : 0;
   QDialog::accept();
 }
 

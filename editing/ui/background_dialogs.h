@@ -8,6 +8,7 @@
 #include <functional>
 
 class QCheckBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class CGraphicPlane;
@@ -26,8 +27,17 @@ class CBmpProp : public QDialog {
   // What "Wstaw" read: the scale's denominator and the scaling option.
   unsigned scaleDenominator = 100;
   bool scaleFromSegment = false;
+  // The drawing scale the picture's georeference gives (a GeoTIFF, or a
+  // world file beside it), unrounded; 0 when it has none or the designer
+  // sets the scale himself.
+  double georeferencedScale = 0;
+  // What the georeference says (UTF-8), for the message after inserting.
+  QString georeferenceNote;
 
   QLineEdit* scaleEdit() const { return scale_; }
+  QCheckBox* georeference() const { return georef_; }
+  // Reads the chosen picture's georeference and offers its scale.
+  void readGeoreference();
 
  public slots:
   // "Lokalizuj": the question before a second image, then the file dialog.
@@ -41,6 +51,9 @@ class CBmpProp : public QDialog {
   QLineEdit* file_;
   QLineEdit* scale_;
   QCheckBox* fromSegment_;
+  QCheckBox* georef_;
+  QLabel* georefNote_;
+  double pictureScale_ = 0;
 };
 
 // "Skalowanie": tool 97 picks two points, tool 90 frames the scale bar;

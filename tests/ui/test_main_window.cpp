@@ -91,6 +91,7 @@
 #include "platform/canvas_qpainter.h"
 #include "startup/application.h"
 #include "tests/support/scene_builder.h"
+#include "app/dxf_import_dialog.h"
 
 namespace {
 
@@ -3140,6 +3141,116 @@ class MainWindowTest : public QObject {
       QVERIFY2(shared == alone, qPrintable(QString("zoom %1").arg(zoom)));
     }
     plan.releaseAll();
+  }
+
+  // "Importuj plan DXF" with no project open: the file, the layers' dialog
+  // (kinds guessed, one switched off, a preview), a new project of the
+  // offered scale, one step of the history; the choice remembered for the
+  // next drawing; a file that is no drawing leaves the plan as it was.
+  void dxfSitePlanImportedAsOneStep() {
+    const QString drawing = QString(VERDIMO_SOURCE_DIR) + "/tests/data/dxf/entities.dxf";
+    answerNextOf<QFileDialog>([drawing](QFileDialog* dlg) { typeFileName(dlg, drawing); });
+    answerNextOf<CDlgDxfImport>([](CDlgDxfImport* dlg) {
+      QTableWidget* layers = dlg->layers();
+      QVERIFY(layers->rowCount() >= 9);
+      int lawn = -1, labels = -1;
+      for (int row = 0; row < layers->rowCount(); ++row) {
+        if (layers->item(row, 0)->text() == "Trawnik") lawn = row;
+        if (layers->item(row, 0)->text() == "Opisy") labels = row;
+      }
+      QVERIFY(lawn >= 0 && labels >= 0);
+      auto* kind = qobject_cast<QComboBox*>(layers->cellWidget(lawn, 3));
+      QVERIFY(kind);
+      QCOMPARE(kind->currentText(), QString("Trawnik"));
+      QVERIFY(!kind->accessibleName().isEmpty());
+      // The texts' layer as plain lines: its texts still come.
+      layers->item(labels, 0)->setCheckState(Qt::Unchecked);
+      QVERIFY(dlg->summary()->text().contains("MESH 1"));
+      QCOMPARE(dlg->scaleBox()->value(), 100);
+      dlg->grab().save(artefactDir() + "/dxf_import_dialog.png");
+      buttonNamed(dlg, "Importuj")->click();
+    });
+    trigger(kCmdImportDxf);
+    QVERIFY(view());
+    QCOMPARE(doc().scaleDenominator, 100.0f);
+    const int imported = liveTerrain();
+    QVERIFY(imported > 10);
+    int texts = 0;
+    for (const auto& o : doc().objects()) texts += !o->deleted && o->GetType() == kTypeText;
+    QCOMPARE(texts, 0);
+    QVERIFY(QString::fromStdString(platform::cp1250ToUtf8(messages_->shown.back().text)).startsWith("Zaimportowano"));
+    QVERIFY(QString::fromStdString(platform::cp1250ToUtf8(messages_->shown.back().text)).contains("MESH 1"));
+    trigger(kCmdUndo);
+    QCOMPARE(liveTerrain(), 0);
+    trigger(kCmdRedo);
+    QCOMPARE(liveTerrain(), imported);
+
+    // Into the open project: the layer switched off stays off.
+    answerNextOf<QFileDialog>([drawing](QFileDialog* dlg) { typeFileName(dlg, drawing); });
+    answerNextOf<CDlgDxfImport>([](CDlgDxfImport* dlg) {
+      QVERIFY(!dlg->scaleBox());
+      for (int row = 0; row < dlg->layers()->rowCount(); ++row)
+        if (dlg->layers()->item(row, 0)->text() == "Opisy")
+          QCOMPARE(dlg->layers()->item(row, 0)->checkState(), Qt::Unchecked);
+      buttonNamed(dlg, "Importuj")->click();
+    });
+    trigger(kCmdImportDxf);
+    QCOMPARE(liveTerrain(), 2 * imported);
+
+    // Not a drawing: told, the plan as it was.
+    const QString letter = home_.filePath("letter.dxf");
+    QFile f(letter);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("Dear designer, this is no drawing.\n");
+    f.close();
+    messages_->shown.clear();
+    answerNextOf<QFileDialog>([letter](QFileDialog* dlg) { typeFileName(dlg, letter); });
+    trigger(kCmdImportDxf);
+    QCOMPARE(messages_->shown.size(), size_t{1});
+    QVERIFY(QString::fromStdString(platform::cp1250ToUtf8(messages_->shown[0].text)).contains("DXF"));
+    QCOMPARE(liveTerrain(), 2 * imported);
+  }
+
+  // "Eksportuj DXF" and "Eksportuj SVG" of the sample: the files written
+  // where the designer said, and told in the status bar.
+  void planExportedAsDxfAndSvg() {
+    openSample();
+    const QString dxfFile = home_.filePath("plan.dxf"), svgFile = home_.filePath("plan.svg");
+    answerNextOf<QFileDialog>([dxfFile](QFileDialog* dlg) { typeFileName(dlg, dxfFile); });
+    trigger(kCmdExportDxf);
+    QFile dxfOut(dxfFile);
+    QVERIFY(dxfOut.open(QIODevice::ReadOnly));
+    QVERIFY(dxfOut.readAll().contains("ZRASZACZE"));
+    QVERIFY(frame_->statusMessage().contains(dxfFile));
+    trigger(kCmdCoverageMap);
+    answerNextOf<QFileDialog>([svgFile](QFileDialog* dlg) { typeFileName(dlg, svgFile); });
+    trigger(kCmdExportSvg);
+    QFile svgOut(svgFile);
+    QVERIFY(svgOut.open(QIODevice::ReadOnly));
+    const QByteArray svg = svgOut.readAll();
+    QVERIFY(svg.contains("<svg"));
+    QVERIFY(svg.contains(QString::fromUtf8("Opad").toUtf8()));  // the map's legend came with it
+    QVERIFY(frame_->statusMessage().contains(svgFile));
+  }
+
+  // A picture with a world file sets the drawing scale itself, and says so.
+  void aGeoreferencedPictureSetsTheScale() {
+    QImage photo(400, 300, QImage::Format_RGB32);
+    photo.fill(QColor(200, 220, 190));
+    const QString image = home_.filePath("orto.png");
+    QVERIFY(photo.save(image));
+    QFile world(home_.filePath("orto.pgw"));
+    QVERIFY(world.open(QIODevice::WriteOnly));
+    world.write("0.05\n0\n0\n-0.05\n7501234.025\n5789012.975\n");
+    world.close();
+    newProject("100");
+    messages_->shown.clear();
+    insertBackground(image, "100", false, {});
+    QCOMPARE(doc().scaleDenominator, 140.0f);
+    QVERIFY(doc().hasBackground);
+    QVERIFY(!messages_->shown.empty());
+    QVERIFY(QString::fromStdString(platform::cp1250ToUtf8(messages_->shown.back().text)).contains("georeferencji"));
+    QVERIFY(QString::fromStdString(platform::cp1250ToUtf8(messages_->shown.back().text)).contains("1:140"));
   }
 
   void screenshotOfTheSampleProject() {

@@ -36,17 +36,7 @@ ordered_json countsJson(const std::map<std::string, int>& counts) {
   return j;
 }
 
-// The drawing scales offered for a new plan, smallest first.
-constexpr int kScales[] = {100, 200, 250, 500, 1000, 2000, 5000, 10000, 20000, 50000};
-
 }  // namespace
-
-int chooseImportScale(double widthM, double heightM) {
-  // The plan at zoom 1 no larger than 20,000 plan units a side.
-  for (int n : kScales)
-    if (std::max(widthM, heightM) * metresToPlanUnits(1.0, static_cast<float>(n), 29.0f) <= 20000) return n;
-  return kScales[std::size(kScales) - 1];
-}
 
 int runImportDxfCommand(int argc, char** argv) {
   std::vector<std::string> valued = kCommonOptions;
@@ -101,7 +91,7 @@ int runImportDxfCommand(int argc, char** argv) {
   startOrFail(options);
   newProject();
   CGraphicPlane& doc = *application().document;
-  doc.scaleDenominator = static_cast<float>(scale >= 1 ? scale : chooseImportScale(size.x, size.y));
+  doc.scaleDenominator = static_cast<float>(scale >= 1 ? scale : dxf::suggestedScale(size.x, size.y));
   // A metre in from the plan's corner.
   const double metre = metresToPlanUnits(1.0, doc.scaleDenominator, doc.pixelsPerCm);
   o.at = {metre, metre};

@@ -8,7 +8,5 @@ namespace cli {
 int runImportDxfCommand(int argc, char** argv);
 // argv[1] is "export-dxf".
 int runExportDxfCommand(int argc, char** argv);
-// The drawing scale 1:N a new plan of a drawing of that many metres takes.
-int chooseImportScale(double widthM, double heightM);
 
 }  // namespace cli
