@@ -254,15 +254,19 @@ void fitRound(Entity& e) {
   }
   cx /= static_cast<double>(n);
   cy /= static_cast<double>(n);
-  double far = 0, near = 1e300, farAngle = 0;
+  double far = 0, near = 1e300;
+  size_t farthest = 0;
   for (size_t i = 0; i < n; ++i) {
-    const double d = std::hypot(p[i].x - cx, p[i].y - cy);
+    const double d = (p[i].x - cx) * (p[i].x - cx) + (p[i].y - cy) * (p[i].y - cy);
     if (d > far) {
       far = d;
-      farAngle = std::atan2(p[i].y - cy, p[i].x - cx) * 180 / M_PI;
+      farthest = i;
     }
     near = std::min(near, d);
   }
+  far = std::sqrt(far);
+  near = std::sqrt(near);
+  const double farAngle = std::atan2(p[farthest].y - cy, p[farthest].x - cx) * 180 / M_PI;
   e.at = {cx, cy};
   // Points lie on the curve; the chords between them run inside it, so the
   // farthest and nearest points are the axes to well within a centimetre.
@@ -288,6 +292,15 @@ double widestGapDeg(const Entity& e) {
 }
 
 struct Reader {
+  // Where the driver's fields stand in its features.
+  struct Fields {
+    int layer = -1, subclasses = -1, paperSpace = -1, text = -1;
+  } fields;
+  void fieldsOf(OGRFeatureDefn& defn) {
+    fields = {defn.GetFieldIndex("Layer"), defn.GetFieldIndex("SubClasses"), defn.GetFieldIndex("PaperSpace"),
+              defn.GetFieldIndex("Text")};
+  }
+
   Drawing d;
   std::map<std::string, int> layerIndex;
   bool stopped = false;
@@ -324,12 +337,12 @@ struct Reader {
     if (e.shape == Entity::Shape::Outline && e.rings.front().size() >= 8) {
       if (type == "CIRCLE" || type == "ELLIPSE") {
         fitRound(e);
-      } else if (type == "POLYLINE" && e.rings.front().size() >= 90) {
-        // A circle of a file without entity names, drawn in a degree or
-        // two a chord: a circle again.
+      } else if (type == "POLYLINE" && e.rings.front().size() >= 80) {
+        // A circle of a file without entity names, drawn in chords of a few
+        // degrees: a circle again.
         Entity round = e;
         fitRound(round);
-        if (round.shape == Entity::Shape::Circle && widestGapDeg(round) <= 2.0) {
+        if (round.shape == Entity::Shape::Circle && widestGapDeg(round) <= 4.5) {
           round.type = "CIRCLE";
           e = std::move(round);
         }
@@ -409,7 +422,7 @@ struct Reader {
       const int anchor = label.Anchor(none);
       if (!none && anchor >= 1 && anchor <= 12) e.anchor = anchor > 9 ? anchor - 3 : anchor;
     }
-    if (e.text.empty() && f.IsFieldSetAndNotNull(f.GetFieldIndex("Text"))) e.text = f.GetFieldAsString("Text");
+    if (e.text.empty() && fields.text >= 0 && f.IsFieldSetAndNotNull(fields.text)) e.text = f.GetFieldAsString(fields.text);
     if (e.text.empty()) return skip(type);
     if (e.text.size() > 4096) e.text.resize(4096);
     add(std::move(e));
@@ -419,11 +432,11 @@ struct Reader {
     const OGRGeometry* g = f.GetGeometryRef();
     const char* style = f.GetStyleString();
     const bool label = style && std::string_view(style).find("LABEL(") != std::string_view::npos;
-    std::string type = typeOf(f.GetFieldAsString("SubClasses"), label);
+    std::string type = typeOf(fields.subclasses >= 0 ? f.GetFieldAsString(fields.subclasses) : "", label);
     if (type.empty()) type = g ? typeOfShape(*g, label) : std::string("OTHER");
-    if (f.GetFieldIndex("PaperSpace") >= 0 && f.GetFieldAsInteger("PaperSpace") == 1) return skip("paper space");
+    if (fields.paperSpace >= 0 && f.GetFieldAsInteger(fields.paperSpace) == 1) return skip("paper space");
     if (!g || g->IsEmpty()) return skip(type);
-    const int layer = layerOf(f.GetFieldAsString("Layer"));
+    const int layer = layerOf(fields.layer >= 0 ? f.GetFieldAsString(fields.layer) : "0");
     if (wkbFlatten(g->getGeometryType()) == wkbPoint) {
       if (label) return text(f, *g->toPoint(), type, layer);
       return skip(type);
@@ -454,15 +467,20 @@ ReadResult readWith(const std::string& gdalPath, std::string_view bytes) {
   r.d.headerMetresPerUnit = metresPerUnitOf(census.insunits);
   Heard heard;
   {
-    // Arcs, bulges, circles and ellipses drawn a degree a chord: within a
-    // centimetre of the curve up to a radius of 260 m; beyond it no chord
-    // longer than a metre (within a centimetre from a radius of 13 m).
-    std::string gap = "0";
-    if (r.d.headerMetresPerUnit > 0) gap = std::to_string(1.0 / r.d.headerMetresPerUnit);
+    // Arcs, bulges, circles and ellipses as chords within a centimetre of
+    // the curve: where the header gives the units, four degrees a chord
+    // (within a centimetre up to a radius of 16 m) and no chord longer than
+    // a metre (within a centimetre from a radius of 12.5 m); without units,
+    // a degree a chord (within a centimetre up to a radius of 260 m).
+    std::string step = "1", gap = "0";
+    if (r.d.headerMetresPerUnit > 0) {
+      step = "4";
+      gap = std::to_string(1.0 / r.d.headerMetresPerUnit);
+    }
     // Drawings of release 2007 and later keep their texts in UTF-8 whatever
     // code page their header names; older ones in that code page.
     const bool utf8 = census.version.size() == 6 && census.version.rfind("AC", 0) == 0 && census.version >= "AC1021";
-    ThreadOptions options{{"OGR_ARC_STEPSIZE", "1"},
+    ThreadOptions options{{"OGR_ARC_STEPSIZE", step},
                           {"DXF_ENCODING", utf8 ? "UTF-8" : ""},
                           {"OGR_ARC_MAX_GAP", gap},
                           {"DXF_INLINE_BLOCKS", "TRUE"},
@@ -477,6 +495,7 @@ ReadResult readWith(const std::string& gdalPath, std::string_view bytes) {
     if (ds) {
       for (OGRLayer* layer : ds->GetLayers()) {
         layer->ResetReading();
+        r.fieldsOf(*layer->GetLayerDefn());
         while (!r.stopped) {
           std::unique_ptr<OGRFeature> f(layer->GetNextFeature());
           if (!f) break;

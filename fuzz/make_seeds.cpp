@@ -20,6 +20,7 @@
 #include "sections/connection_sets.h"
 #include "sections/extra_elements.h"
 #include "sections/section_list.h"
+#include "exchange/dxf_export.h"
 #include "startup/application.h"
 
 namespace fs = std::filesystem;
@@ -96,6 +97,12 @@ int main(int argc, char** argv) {
     return 1;
   }
   CGraphicPlane& doc = *application().document;
+
+  // Drawings: the sample site plan, and the sample project as the program
+  // exports it.
+  writeSeed("dxf", "Plan_dzialki.dxf", readFile(program / "Projekty" / "Plan_dzialki.dxf"));
+  dxf::ExportResult exported;
+  writeSeed("dxf", "sample.dxf", dxf::planDxf(doc, exported));
 
   // Every block of the sample project on its own.
   {

@@ -26,7 +26,7 @@ while [ $# -gt 0 ]; do
     *) harnesses+=("$1"); shift ;;
   esac
 done
-all=(catalogue price_list jpeg project settings sections connection_sets project_blocks symbols token_stream)
+all=(catalogue price_list jpeg project settings sections connection_sets project_blocks symbols token_stream dxf)
 [ ${#harnesses[@]} -gt 0 ] || harnesses=("${all[@]}")
 
 bash scripts/setup.sh

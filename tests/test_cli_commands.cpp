@@ -119,7 +119,8 @@ TEST(CliCommands, HelpVersionAndUsageErrors) {
     for (const char* usage : {"catalogue dump", "catalogue summary", "project dump PROJECT", "project resave IN OUT",
                               "render PROJECT", "hydraulics PROJECT", "coverage PROJECT",
                               "report summary|sections|info|schedule|programme PROJECT", "climate PROJECT",
-                              "schedule PROJECT", "print PROJECT", "--home DIR"})
+                              "schedule PROJECT", "print PROJECT", "import-dxf IN.dxf", "export-dxf PROJECT",
+                              "--home DIR"})
       EXPECT_NE(r.out.find(usage), std::string::npos) << help << ": " << usage;
   }
   const CliRun version = cli(user, "--version");
@@ -908,4 +909,68 @@ TEST(CliPrint, TheLegendOnTheSheetHoldsTheEstimatesQuantities) {
   const CliRun many = cli(user, "print " + model + " -o " + split + " --dpi 20 --scale 10 --sheets auto");
   EXPECT_EQ(many.status, 1);
   EXPECT_NE(many.err.find("--many-sheets"), std::string::npos) << many.err;
+}
+
+// --- CAD exchange ----------------------------------------------------------------------
+
+// import-dxf: a new project of the drawing with the summary as JSON (per
+// layer what was read and made, what was skipped by type), kinds and units
+// from the command line; bad files and words refused with a message; and
+// export-dxf and render to SVG of the project made.
+TEST(CliExchange, ImportsADrawingAndExportsThePlan) {
+  const std::string user = testing_support::makeTempDir("cli-dxf");
+  const std::string drawing = std::string(VERDIMO_SOURCE_DIR) + "/tests/data/dxf/entities.dxf";
+  const std::string project = user + "/site.prj";
+  const CliRun made = cli(user, "import-dxf " + drawing + " -o " + project + " --layer Budynek=lines --layer Opisy=off");
+  ASSERT_EQ(made.status, 0) << made.err;
+  const json j = jsonOf(made);
+  ASSERT_TRUE(j.is_object()) << made.out;
+  EXPECT_EQ(j["insunits"], 6);
+  EXPECT_EQ(j["scale"], 100);
+  EXPECT_EQ(j["skipped"]["MESH"], 1);
+  EXPECT_EQ(j["skipped"]["POINT"], 1);
+  std::map<std::string, json> layers;
+  for (const json& l : j["layers"]) layers[l["name"].get<std::string>()] = l;
+  EXPECT_EQ(layers["Budynek"]["kind"], "lines");
+  EXPECT_EQ(layers["Opisy"]["kind"], "off");
+  EXPECT_EQ(layers["Opisy"]["made"], 0);
+  EXPECT_EQ(layers["Trawnik"]["kind"], "lawn");
+  EXPECT_EQ(layers["Trawnik"]["types"]["HATCH"], 1);
+  EXPECT_EQ(layers["Drzewa"]["read"], 6);
+  EXPECT_EQ(j["made"]["circles"], 4);
+  EXPECT_EQ(j["made"]["texts"], 0);
+  // The project holds them: three areas (lawn, path, turned bed).
+  const json dump = jsonOf(cli(user, "project dump " + project));
+  int areas = 0;
+  for (const json& t : dump["terrain"]) areas += t["tag"] == 3;
+  EXPECT_EQ(areas, 3);
+
+  // Millimetres read as centimetres: ten times larger.
+  const CliRun cm = cli(user, "import-dxf " + std::string(VERDIMO_SOURCE_DIR) + "/tests/data/dxf/millimetres.dxf -o " +
+                                  user + "/cm.prj --units cm");
+  ASSERT_EQ(cm.status, 0) << cm.err;
+  EXPECT_EQ(jsonOf(cm)["size"]["width"], 100.0);
+
+  // Refused: words, and files that are no drawing.
+  writeFile(user + "/letter.dxf", "Dear designer,\nthis is no drawing.\n");
+  EXPECT_EQ(cli(user, "import-dxf " + drawing + " -o " + user + "/x.prj --layer Budynek=castle").status, 2);
+  EXPECT_EQ(cli(user, "import-dxf " + drawing + " -o " + user + "/x.prj --units inch").status, 2);
+  EXPECT_EQ(cli(user, "import-dxf " + drawing).status, 2);
+  const CliRun letter = cli(user, "import-dxf " + user + "/letter.dxf -o " + user + "/x.prj");
+  EXPECT_EQ(letter.status, 1);
+  EXPECT_NE(letter.err.find("DXF"), std::string::npos) << letter.err;
+  EXPECT_FALSE(std::ifstream(user + "/x.prj").good());
+
+  // The project out again: the layers by family, and as a vector drawing.
+  const CliRun exported = cli(user, "export-dxf " + kSample + " -o " + user + "/plan.dxf");
+  ASSERT_EQ(exported.status, 0) << exported.err;
+  const json e = jsonOf(exported);
+  for (const char* layer : {"ZRASZACZE", "ZASIEGI", "ZAWORY", "STEROWNIKI", "KABLE", "OPISY", "TEREN_TRAWNIK"})
+    EXPECT_GT(e["layers"].value(layer, 0), 0) << layer;
+  EXPECT_GT(e["blocks"].get<int>(), 2);
+  EXPECT_NE(readFile(user + "/plan.dxf").find("AC1009"), std::string::npos);
+  ASSERT_EQ(cli(user, "render " + kSample + " -o " + user + "/plan.svg --network").status, 0);
+  const std::string svg = readFile(user + "/plan.svg");
+  EXPECT_NE(svg.find("<svg"), std::string::npos);
+  EXPECT_NE(svg.find("viewBox=\"0 0 1400 1000\""), std::string::npos);
 }

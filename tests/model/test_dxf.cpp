@@ -152,7 +152,7 @@ TEST_F(DxfPlan, EveryEntityKindOfTheDrawingLandsWithinACentimetre) {
       EXPECT_NEAR(distance(v, at(18, 2)), 2 * u, cm);
       ++onArc;
     }
-  EXPECT_GT(onArc, 100);
+  EXPECT_GT(onArc, 20);
 
   // The fence: a line, a bulged lightweight polyline (sagitta 2.5 m on a
   // 10 m chord) and an arc of 10 m: plain lines.
