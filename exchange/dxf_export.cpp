@@ -534,8 +534,9 @@ class PlanWriter {
     std::vector<std::pair<std::string, int>> layers{{"0", 7}};
     for (const LayerDef& l : kLayers)
       if (s_.layers.count(l.name)) layers.push_back({l.name, l.colour});
-    for (const auto& [name, n] : s_.layers) {
-      const bool fixed = std::any_of(std::begin(kLayers), std::end(kLayers), [&](const LayerDef& l) { return name == l.name; });
+    for (const auto& entry : s_.layers) {
+      const std::string& name = entry.first;
+      const bool fixed = std::any_of(std::begin(kLayers), std::end(kLayers), [&name](const LayerDef& l) { return name == l.name; });
       if (!fixed) layers.push_back({name, name.rfind("RURY_", 0) == 0 ? 5 : 7});
     }
     w.code(0, "TABLE");
