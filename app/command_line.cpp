@@ -3,13 +3,30 @@
 #include <QFileInfo>
 #include <QUrl>
 
-bool projectArgument(const QStringList& args, QString& project, QString& error) {
+bool projectArgument(const QStringList& args, QString& project, QString& error, QString* language) {
   project.clear();
+  if (language) language->clear();
   bool optionsEnd = false;
   for (qsizetype i = 1; i < args.size(); ++i) {
     const QString& a = args.at(i);
     if (!optionsEnd && a == QLatin1String("--")) {
       optionsEnd = true;
+      continue;
+    }
+    if (!optionsEnd && (a == QLatin1String("--lang") || a.startsWith(QLatin1String("--lang=")))) {
+      QString value = a.mid(7);
+      if (a == QLatin1String("--lang")) {
+        if (i + 1 >= args.size()) {
+          error = QStringLiteral("--lang needs pl or en");
+          return false;
+        }
+        value = args.at(++i);
+      }
+      if (value != QLatin1String("pl") && value != QLatin1String("en")) {
+        error = QStringLiteral("--lang takes pl or en, not %1").arg(value);
+        return false;
+      }
+      if (language) *language = value;
       continue;
     }
     if (!optionsEnd && a.startsWith('-') && a.size() > 1) {

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QLocale>
 #include <QScreen>
 #include <QStringList>
 #include <QTimer>
@@ -12,6 +13,7 @@
 #include "app/command_line.h"
 #include "app/main_frame.h"
 #include "app/message_box_sink.h"
+#include "platform/i18n.h"
 #include "platform/message_sink.h"
 #include "startup/application.h"
 
@@ -26,6 +28,9 @@ const char kUsage[] =
     "\n"
     "  -h, --help     print this help and exit\n"
     "  -v, --version  print the version and exit\n"
+    "  --lang pl|en   the language of this run (by default the desktop's: English\n"
+    "                 for an English locale, Polish for every other, unless the\n"
+    "                 preferences say otherwise)\n"
     "\n"
     "The standard options of Qt applications (-platform NAME, -style NAME, ...)\n"
     "are accepted as well. See verdimo(1).\n";
@@ -52,8 +57,8 @@ int earlyAnswer(int argc, char** argv) {
 int main(int argc, char** argv) {
   if (const int answered = earlyAnswer(argc, argv); answered >= 0) return answered;
   QApplication qapp(argc, argv);
-  QString project, error;
-  if (!projectArgument(QApplication::arguments(), project, error)) {
+  QString project, error, language;
+  if (!projectArgument(QApplication::arguments(), project, error, &language)) {
     std::fprintf(stderr, "verdimo: %s\n\n%s", qPrintable(error), kUsage);
     return 2;
   }
@@ -62,6 +67,12 @@ int main(int argc, char** argv) {
   // No display name: the window system would add it to every title, and the
   // titles are the program's own.
   QApplication::setDesktopFileName("verdimo");
+
+  // The language: this run's, the user's choice, or the desktop's.
+  const platform::Language chosen = platform::chooseLanguage(
+      language.toStdString(), platform::languageSetting(), QLocale::system().name().toStdString());
+  if (!platform::installLanguage(chosen) && chosen == platform::Language::english)
+    std::fprintf(stderr, "verdimo: the English catalogue cannot be read; the program speaks Polish\n");
 
   MessageBoxSink sink;
   platform::setMessageSink(&sink);

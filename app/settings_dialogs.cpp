@@ -1,5 +1,6 @@
 #include "app/settings_dialogs.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -19,6 +20,7 @@
 #include "document/settings_file.h"
 #include "platform/canvas_qpainter.h"
 #include "platform/file_sys.h"
+#include "platform/i18n.h"
 #include "platform/message_sink.h"
 #include "platform/numtext.h"
 #include "platform/qt_text.h"
@@ -175,6 +177,32 @@ CDlgSettings::CDlgSettings(AppSettings& settings, QWidget* parent) : QDialog(par
       if (entry >= 0) *field = entry * 2 + 2;
     });
   }
+  // The language, named in both so that it is found in either.
+  QGridLayout* languageGroup = group(QString::fromUtf8("Język / Language"), left);
+  language_ = new QComboBox(this);
+  language_->setObjectName("listLanguage");
+  language_->setAccessibleName(QString::fromUtf8("Język / Language"));
+  language_->addItem(QString::fromUtf8("Jak w systemie / As the desktop"), QString());
+  language_->addItem("Polski", QString("pl"));
+  language_->addItem("English", QString("en"));
+  language_->setCurrentIndex(std::max(0, language_->findData(QString::fromStdString(platform::languageSetting()))));
+  languageGroup->addWidget(language_, 0, 0);
+  reportsEnglish_ = new QCheckBox(QString::fromUtf8("Raporty po angielsku / Reports in English"), this);
+  reportsEnglish_->setObjectName("checkReportsEnglish");
+  reportsEnglish_->setAccessibleName(reportsEnglish_->text());
+  reportsEnglish_->setChecked(platform::reportsInEnglish());
+  languageGroup->addWidget(reportsEnglish_, 1, 0);
+  connect(language_, &QComboBox::currentIndexChanged, this, [this](int i) {
+    const auto chosen = platform::languageOfKey(language_->itemData(i).toString().toStdString());
+    if (!platform::setLanguageSetting(chosen)) {
+      platform::tell(cp(tr("Nie można zapisać ustawień.")), "Info!!", platform::MessageIcon::Error);
+      return;
+    }
+    platform::tell(cp(QString::fromUtf8("Język zmieni się przy następnym uruchomieniu programu.\n"
+                                        "The language changes when the program starts again.")),
+                   cp(QString::fromUtf8("Język / Language")), platform::MessageIcon::Information);
+  });
+  connect(reportsEnglish_, &QCheckBox::toggled, this, [](bool on) { platform::setReportsInEnglish(on, true); });
   left->addStretch(1);
 
   auto* buttons = new QHBoxLayout;

@@ -8,6 +8,7 @@
 
 #include "document/app_settings.h"
 
+class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class CGraphicPlane;
@@ -31,6 +32,10 @@ class CDlgSettings : public QDialog {
   QComboBox* widthList(int i) const { return widths_.at(i); }
   QLineEdit* autosaveEdit() const { return autosave_; }
   ColourSwatch* swatch(int i) const { return swatches_.at(i); }
+  // "Język / Language": as the desktop, Polish, English (kept in the user's
+  // configuration, taken at the next start); "Raporty po angielsku".
+  QComboBox* languageList() const { return language_; }
+  QCheckBox* reportsInEnglish() const { return reportsEnglish_; }
 
  public slots:
   // "Zachowaj": colours and widths stored, "wnd.ini" written; stays open.
@@ -45,6 +50,8 @@ class CDlgSettings : public QDialog {
   QComboBox* style_;
   QLineEdit* autosave_;
   class FontPreview* preview_;
+  QComboBox* language_;
+  QCheckBox* reportsEnglish_;
 };
 
 // "Właściwości projektu": the project's and the company's texts and logo.

@@ -1,6 +1,7 @@
 #pragma once
 // Texts crossing between the model (Windows-1250 bytes) and Qt.
 
+#include <QCoreApplication>
 #include <QString>
 #include <string>
 
@@ -12,6 +13,13 @@ inline QString toQString(const std::string& cp1250) { return QString::fromStdStr
 inline std::string fromQString(const QString& s) { return utf8ToCp1250(s.toStdString()); }
 // A literal of the sources (UTF-8) as the model's text.
 inline std::string cp(const char* utf8) { return utf8ToCp1250(utf8); }
+// A text of the program's windows (a translated one) as the model's text.
+inline std::string cp(const QString& text) { return fromQString(text); }
+// A text of the program in the language in use, where no class gives tr()
+// its context (lupdate reads qtr as QCoreApplication::translate).
+inline QString qtr(const char* context, const char* polishUtf8) {
+  return QCoreApplication::translate(context, polishUtf8);
+}
 
 // A name as searches compare it: case folded and without diacritics, so that
 // "zawor" finds "Zawór" and "ZAWÓR" ("ł" has no decomposition and is taken

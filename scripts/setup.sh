@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build ccache pkg-config
   clang libclang-rt-14-dev
-  qt6-base-dev qt6-qpa-plugins qt6-image-formats-plugins
+  qt6-base-dev qt6-qpa-plugins qt6-image-formats-plugins qt6-l10n-tools qt6-tools-dev
   libjpeg-dev nlohmann-json3-dev libeigen3-dev libgeos-dev libgdal-dev qt6-svg-dev
   python3-ezdxf
   googletest libgtest-dev libbenchmark-dev

@@ -1,5 +1,7 @@
 #include "tools/cli/cli_options.h"
 
+#include "platform/i18n.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -61,6 +63,12 @@ void Options::allowOnly(const std::vector<std::string>& known) const {
 void applyCommonOptions(const Options& options) {
   if (auto home = options.value("--home")) setenv("VERDIMO_HOME", home->c_str(), 1);
   if (auto data = options.value("--user-data")) setenv("VERDIMO_USER_DATA", data->c_str(), 1);
+  // The language of the reports for this run.
+  if (auto lang = options.value("--lang")) {
+    const auto language = platform::languageOfKey(*lang);
+    if (!language) throw UsageError("--lang takes pl or en");
+    platform::setReportsInEnglish(*language == platform::Language::english, false);
+  }
 }
 
 }  // namespace cli

@@ -143,7 +143,8 @@ const CommandHelp kCommands[] = {
 
 const char kCommonOptions[] =
     "\n"
-    "Common options: --home DIR (program folder), --user-data DIR, --catalogue FILE.\n"
+    "Common options: --home DIR (program folder), --user-data DIR, --catalogue FILE,\n"
+    "--lang pl|en (the language of the reports and the printed sheet's captions).\n"
     "--help after a command tells about that command; --version prints the version.\n"
     "Exit status: 0 success, 1 failure, 2 wrong command line. See verdimo-cli(1).\n";
 

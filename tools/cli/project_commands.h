@@ -9,7 +9,7 @@ namespace cli {
 class Options;
 
 // The options every project command takes.
-inline const std::vector<std::string> kCommonOptions = {"--home", "--user-data", "--catalogue"};
+inline const std::vector<std::string> kCommonOptions = {"--home", "--user-data", "--catalogue", "--lang"};
 // The program started as the project commands start it; a failure is a
 // CommandError.
 int startOrFail(const Options& options);

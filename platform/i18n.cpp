@@ -1,0 +1,120 @@
+#include "platform/i18n.h"
+
+#include <QCoreApplication>
+#include <QString>
+#include <QTranslator>
+#include <memory>
+
+#include "platform/folders.h"
+#include "platform/registry_store.h"
+#include "platform/textcodec.h"
+
+namespace platform {
+
+namespace {
+
+constexpr const char* kLanguageValue = "Language";
+constexpr const char* kReportsValue = "ReportsInEnglish";
+
+Language current = Language::polish;
+std::optional<bool> reportsEnglish;  // this run's choice, else the setting
+
+// The English catalogue, read once; installed into the application when the
+// program speaks English, asked directly for the reports' English.
+QTranslator* englishCatalogue() {
+  static std::unique_ptr<QTranslator> catalogue = [] {
+    auto t = std::make_unique<QTranslator>();
+    const QString folder = QString::fromStdString(joinPath(programDir(), "Translations"));
+    if (!t->load(QStringLiteral("verdimo_en"), folder)) t.reset();
+    return t;
+  }();
+  return catalogue.get();
+}
+
+std::string substitute(std::string text, std::initializer_list<std::string> args) {
+  int n = 1;
+  for (const std::string& a : args) {
+    const std::string mark = "%" + std::to_string(n++);
+    // Each mark once, left to right, so that an argument holding "%2" is
+    // not taken for the next mark.
+    const size_t at = text.find(mark);
+    if (at != std::string::npos) text.replace(at, mark.size(), a);
+  }
+  return text;
+}
+
+}  // namespace
+
+const char* languageKey(Language l) { return l == Language::english ? "en" : "pl"; }
+
+std::optional<Language> languageOfKey(std::string_view key) {
+  if (key == "pl") return Language::polish;
+  if (key == "en") return Language::english;
+  return std::nullopt;
+}
+
+Language chooseLanguage(std::string_view commandLine, std::string_view setting, std::string_view localeName) {
+  if (const auto l = languageOfKey(commandLine)) return *l;
+  if (const auto l = languageOfKey(setting)) return *l;
+  const bool english = localeName.substr(0, 2) == "en" && (localeName.size() == 2 || localeName[2] == '_' ||
+                                                            localeName[2] == '-' || localeName[2] == '.');
+  return english ? Language::english : Language::polish;
+}
+
+std::string languageSetting() {
+  std::string text;
+  if (!readRegistryValue(kLanguageValue, text) || !languageOfKey(text)) return {};
+  return text;
+}
+
+bool setLanguageSetting(std::optional<Language> language) {
+  return writeRegistryValue(kLanguageValue, language ? languageKey(*language) : "");
+}
+
+bool reportsInEnglish() {
+  if (reportsEnglish) return *reportsEnglish;
+  std::string text;
+  return readRegistryValue(kReportsValue, text) && text == "1";
+}
+
+void setReportsInEnglish(bool on, bool remember) {
+  reportsEnglish = on;
+  if (remember) writeRegistryValue(kReportsValue, on ? "1" : "0");
+}
+
+bool installLanguage(Language language) {
+  static bool installed = false;
+  if (language == Language::polish) {
+    if (installed && englishCatalogue()) QCoreApplication::removeTranslator(englishCatalogue());
+    installed = false;
+    current = Language::polish;
+    return true;
+  }
+  QTranslator* english = englishCatalogue();
+  if (!english) return false;
+  if (!installed) installed = QCoreApplication::installTranslator(english);
+  current = installed ? Language::english : Language::polish;
+  return installed;
+}
+
+Language currentLanguage() { return current; }
+
+bool englishCatalogueLoaded() { return englishCatalogue() != nullptr; }
+
+std::string trCp(const char* context, const char* polishUtf8) {
+  if (current == Language::polish) return utf8ToCp1250(polishUtf8);
+  return utf8ToCp1250(QCoreApplication::translate(context, polishUtf8).toStdString());
+}
+
+std::string trCp(const char* context, const char* polishUtf8, std::initializer_list<std::string> args) {
+  return substitute(trCp(context, polishUtf8), args);
+}
+
+std::string reportText(const char* context, const char* polishUtf8) {
+  if (!reportsInEnglish()) return utf8ToCp1250(polishUtf8);
+  QTranslator* english = englishCatalogue();
+  const QString t = english ? english->translate(context, polishUtf8) : QString();
+  return utf8ToCp1250(t.isEmpty() ? std::string(polishUtf8) : t.toStdString());
+}
+
+}  // namespace platform
