@@ -74,30 +74,30 @@ QComboBox* choiceList(const std::vector<Choice>& choices, int selected, const QS
 // --- the free calculator ----------------------------------------------------------------------
 
 CDlgCalculator::CDlgCalculator(CElem* catalogueHead, QWidget* parent) : QDialog(parent), calc_(catalogueHead) {
-  setWindowTitle("Kalkulator");
+  setWindowTitle(tr("Kalkulator"));
   setAccessibleName(windowTitle());
   auto* layout = new QVBoxLayout(this);
   auto* grid = new QGridLayout;
-  types_ = choiceList(calc_.types(), calc_.selectedType(), QString::fromUtf8("Wybierz średnicę rury:"), this);
-  flow_ = inputEdit("edit1013", QString::fromUtf8("Wpisz przepływ:"), "0", this);
-  length_ = inputEdit("edit1014", QString::fromUtf8("Wpisz długość:"), "0", this);
-  outlets_ = inputEdit("edit1029", QString::fromUtf8("Wpisz liczbę wyjść:"), "0", this);
+  types_ = choiceList(calc_.types(), calc_.selectedType(), tr("Wybierz średnicę rury:"), this);
+  flow_ = inputEdit("edit1013", tr("Wpisz przepływ:"), "0", this);
+  length_ = inputEdit("edit1014", tr("Wpisz długość:"), "0", this);
+  outlets_ = inputEdit("edit1029", tr("Wpisz liczbę wyjść:"), "0", this);
   outlets_->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]{0,6}"), outlets_));
-  drop_ = resultEdit("edit1042", QString::fromUtf8("Spadek ciśnienia"), this);
-  velocity_ = resultEdit("edit1043", QString::fromUtf8("Prędkość wody"), this);
-  addRow(grid, QString::fromUtf8("Wybierz średnicę rury:"), types_);
-  addRow(grid, QString::fromUtf8("Wpisz przepływ:"), flow_, "m3/h");
-  addRow(grid, QString::fromUtf8("Wpisz długość:"), length_, "m");
-  addRow(grid, QString::fromUtf8("Wpisz liczbę wyjść:"), outlets_);
+  drop_ = resultEdit("edit1042", tr("Spadek ciśnienia"), this);
+  velocity_ = resultEdit("edit1043", tr("Prędkość wody"), this);
+  addRow(grid, tr("Wybierz średnicę rury:"), types_);
+  addRow(grid, tr("Wpisz przepływ:"), flow_, "m3/h");
+  addRow(grid, tr("Wpisz długość:"), length_, "m");
+  addRow(grid, tr("Wpisz liczbę wyjść:"), outlets_);
   layout->addLayout(grid);
-  QPushButton* compute = namedButton("Oblicz", this);
+  QPushButton* compute = namedButton(tr("Oblicz"), this);
   compute->setDefault(true);
   layout->addWidget(compute, 0, Qt::AlignRight);
   auto* results = new QGridLayout;
-  addRow(results, QString::fromUtf8("Spadek ciśnienia"), drop_, "atm.");
-  addRow(results, QString::fromUtf8("Prędkość wody"), velocity_, "m/s");
+  addRow(results, tr("Spadek ciśnienia"), drop_, "atm.");
+  addRow(results, tr("Prędkość wody"), velocity_, "m/s");
   layout->addLayout(results);
-  QPushButton* close = namedButton("Zamknij okno", this);
+  QPushButton* close = namedButton(tr("Zamknij okno"), this);
   close->setAutoDefault(false);
   layout->addWidget(close, 0, Qt::AlignRight);
 
@@ -156,13 +156,11 @@ void PlanToolDialog::reject() {
 CDlgPipeParams::CDlgPipeParams(PlanPipeCalculation::Kind kind, CProjWnd& view, CElem* catalogueHead, QWidget* parent)
     : PlanToolDialog(view, parent), calc_(kind, catalogueHead) {
   const bool main = kind == PlanPipeCalculation::Kind::MainPipe;
-  setWindowTitle(main ? QString::fromUtf8("Parametry rury głównej") : QString("Parametry rur bocznych"));
+  setWindowTitle(main ? tr("Parametry rury głównej") : tr("Parametry rur bocznych"));
   setAccessibleName(windowTitle());
   auto* layout = new QVBoxLayout(this);
-  QPushButton* pipe = namedButton(QString::fromUtf8("Wskaż rurę"), this);
-  QPushButton* consumers = namedButton(main ? QString::fromUtf8("Wskaż zasilane zraszacze/linie kr.")
-                                            : QString::fromUtf8("Wskaż podłączone zraszacze/linie kr."),
-                                       this);
+  QPushButton* pipe = namedButton(tr("Wskaż rurę"), this);
+  QPushButton* consumers = namedButton(main ? tr("Wskaż zasilane zraszacze/linie kr.") : tr("Wskaż podłączone zraszacze/linie kr."), this);
   // The pointing tool in use shows pressed.
   for (QPushButton* b : {pipe, consumers}) {
     b->setAutoDefault(false);
@@ -172,31 +170,31 @@ CDlgPipeParams::CDlgPipeParams(PlanPipeCalculation::Kind kind, CProjWnd& view, C
   }
   auto* grid = new QGridLayout;
   if (main) {
-    outlets_ = inputEdit("edit1029", QString::fromUtf8("Wpisz liczbę wyjść:"), "0", this);
+    outlets_ = inputEdit("edit1029", tr("Wpisz liczbę wyjść:"), "0", this);
     outlets_->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]{0,3}"), outlets_));
-    addRow(grid, QString::fromUtf8("Wpisz liczbę wyjść:"), outlets_);
+    addRow(grid, tr("Wpisz liczbę wyjść:"), outlets_);
   }
-  types_ = choiceList(calc_.types(), calc_.selectedType(), QString::fromUtf8("Wybierz średnicę rury:"), this);
-  addRow(grid, QString::fromUtf8("Wybierz średnicę rury:"), types_);
+  types_ = choiceList(calc_.types(), calc_.selectedType(), tr("Wybierz średnicę rury:"), this);
+  addRow(grid, tr("Wybierz średnicę rury:"), types_);
   layout->addLayout(grid);
-  QPushButton* compute = namedButton("Oblicz", this);
+  QPushButton* compute = namedButton(tr("Oblicz"), this);
   compute->setDefault(true);
   layout->addWidget(compute, 0, Qt::AlignRight);
   auto* results = new QGridLayout;
   if (!main) {
-    count_ = resultEdit("edit1030", QString::fromUtf8("Liczba wyjść:"), this);
-    addRow(results, QString::fromUtf8("Liczba wyjść:"), count_);
+    count_ = resultEdit("edit1030", tr("Liczba wyjść:"), this);
+    addRow(results, tr("Liczba wyjść:"), count_);
   }
-  flow_ = resultEdit("edit1013", QString::fromUtf8("Przepływ:"), this);
-  length_ = resultEdit("edit1014", QString::fromUtf8("Długość:"), this);
-  drop_ = resultEdit("edit1042", QString::fromUtf8("Spadek ciśnienia"), this);
-  velocity_ = resultEdit("edit1043", QString::fromUtf8("Prędkość wody"), this);
-  addRow(results, QString::fromUtf8("Przepływ:"), flow_, "m3/h");
-  addRow(results, QString::fromUtf8("Długość:"), length_, "m");
-  addRow(results, QString::fromUtf8("Spadek ciśnienia"), drop_, "atm.");
-  addRow(results, QString::fromUtf8("Prędkość wody"), velocity_, "m/s");
+  flow_ = resultEdit("edit1013", tr("Przepływ:"), this);
+  length_ = resultEdit("edit1014", tr("Długość:"), this);
+  drop_ = resultEdit("edit1042", tr("Spadek ciśnienia"), this);
+  velocity_ = resultEdit("edit1043", tr("Prędkość wody"), this);
+  addRow(results, tr("Przepływ:"), flow_, "m3/h");
+  addRow(results, tr("Długość:"), length_, "m");
+  addRow(results, tr("Spadek ciśnienia"), drop_, "atm.");
+  addRow(results, tr("Prędkość wody"), velocity_, "m/s");
   layout->addLayout(results);
-  QPushButton* apply = namedButton("Zastosuj", this);
+  QPushButton* apply = namedButton(tr("Zastosuj"), this);
   apply->setAutoDefault(false);
   layout->addWidget(apply, 0, Qt::AlignRight);
 
@@ -220,7 +218,7 @@ void CDlgPipeParams::compute() {
     bool ok = false;
     const int n = outlets_->text().trimmed().toInt(&ok);
     if (!ok || !calc_.setOutletCount(n)) {
-      platform::tell(cp("Wpisz liczbę wyjść od 0 do 100."), cp("Parametry rury głównej"),
+      platform::tell(cp(tr("Wpisz liczbę wyjść od 0 do 100.")), cp(tr("Parametry rury głównej")),
                      platform::MessageIcon::Warning);
       outlets_->setFocus();
       outlets_->selectAll();
@@ -258,28 +256,28 @@ bool CDlgPipeParams::finishCalculation(bool applied) {
 
 CDlgVoltageDrop::CDlgVoltageDrop(CProjWnd& view, CElem* catalogueHead, QWidget* parent)
     : PlanToolDialog(view, parent, Qt::Tool), calc_(catalogueHead) {
-  setWindowTitle("Parametry kabli");
+  setWindowTitle(tr("Parametry kabli"));
   setAccessibleName(windowTitle());
   auto* layout = new QVBoxLayout(this);
-  QPushButton* point = namedButton(QString::fromUtf8("Wskaż kabel"), this);
+  QPushButton* point = namedButton(tr("Wskaż kabel"), this);
   point->setObjectName("button1007");
   point->setAutoDefault(false);
   point->setCheckable(true);
   layout->addWidget(point);
-  layout->addWidget(new QLabel(QString::fromUtf8("Wybierz liczbę żył i przekrój kabla"), this));
-  cables_ = choiceList(calc_.cables(), calc_.selected(), QString::fromUtf8("Wybierz liczbę żył i przekrój kabla"), this);
+  layout->addWidget(new QLabel(tr("Wybierz liczbę żył i przekrój kabla"), this));
+  cables_ = choiceList(calc_.cables(), calc_.selected(), tr("Wybierz liczbę żył i przekrój kabla"), this);
   layout->addWidget(cables_);
-  QPushButton* compute = namedButton("Oblicz", this);
+  QPushButton* compute = namedButton(tr("Oblicz"), this);
   compute->setDefault(true);
   layout->addWidget(compute, 0, Qt::AlignRight);
-  layout->addWidget(new QLabel("--------------------Wyniki-----------------------", this));
+  layout->addWidget(new QLabel(tr("--------------------Wyniki-----------------------"), this));
   auto* grid = new QGridLayout;
-  length_ = resultEdit("edit1029", QString::fromUtf8("Długość:"), this);
-  drop_ = resultEdit("edit1042", QString::fromUtf8("Spadek napięcia:"), this);
-  addRow(grid, QString::fromUtf8("Długość:"), length_, "m");
-  addRow(grid, QString::fromUtf8("Spadek napięcia:"), drop_, "V");
+  length_ = resultEdit("edit1029", tr("Długość:"), this);
+  drop_ = resultEdit("edit1042", tr("Spadek napięcia:"), this);
+  addRow(grid, tr("Długość:"), length_, "m");
+  addRow(grid, tr("Spadek napięcia:"), drop_, "V");
   layout->addLayout(grid);
-  QPushButton* apply = namedButton("Zastosuj", this);
+  QPushButton* apply = namedButton(tr("Zastosuj"), this);
   apply->setObjectName("button1001");
   apply->setAutoDefault(false);
   layout->addWidget(apply, 0, Qt::AlignRight);
@@ -408,7 +406,7 @@ CDlgSystemParams::CDlgSystemParams(const CGraphicPlane& doc, QWidget* parent) : 
   sections_->setHeaderLabels({toQString(SystemParametersTexts::sectionColumn()),
                               toQString(SystemParametersTexts::flowColumn()),
                               toQString(SystemParametersTexts::devicesColumn()),
-                              QString::fromUtf8("Wykorzystanie źródła")});
+                              tr("Wykorzystanie źródła")});
   // Wide enough for the descriptions and the column titles.
   const int widths[] = {230, 125, 160, 150};
   for (int c = 0; c < 4; ++c) sections_->setColumnWidth(c, widths[c]);

@@ -14,6 +14,7 @@
 
 #include "app/small_dialogs.h"
 #include "platform/message_sink.h"
+#include "platform/qt_text.h"
 #include "platform/textcodec.h"
 
 namespace {
@@ -24,30 +25,30 @@ QString number(double v, int decimals) { return QLocale(QLocale::Polish).toStrin
 
 CDlgCoverage::CDlgCoverage(const CGraphicPlane& doc, const CoverageOptions& options, QWidget* parent)
     : QDialog(parent), doc_(doc), options_(options) {
-  setWindowTitle("Analiza nawadniania");
-  setAccessibleName("Analiza nawadniania");
+  setWindowTitle(tr("Analiza nawadniania"));
+  setAccessibleName(tr("Analiza nawadniania"));
 
   auto* form = new QFormLayout;
   cell_ = new QLineEdit(number(options_.cellM, 2), this);
-  cell_->setAccessibleName(QString::fromUtf8("Bok komórki [m]"));
-  form->addRow(QString::fromUtf8("Bok komórki [m]:"), cell_);
+  cell_->setAccessibleName(tr("Bok komórki [m]"));
+  form->addRow(tr("Bok komórki [m]:"), cell_);
   depth_ = new QLineEdit(number(options_.depthMm, 1), this);
-  depth_->setAccessibleName("Dawka tygodniowa [mm]");
-  form->addRow("Dawka tygodniowa [mm]:", depth_);
+  depth_->setAccessibleName(tr("Dawka tygodniowa [mm]"));
+  form->addRow(tr("Dawka tygodniowa [mm]:"), depth_);
   runs_ = new QSpinBox(this);
   runs_->setRange(1, 21);
   runs_->setValue(options_.runs);
-  runs_->setAccessibleName(QString::fromUtf8("Liczba nawadniań w tygodniu"));
-  form->addRow(QString::fromUtf8("Liczba nawadniań w tygodniu:"), runs_);
-  network_ = new QCheckBox(QString::fromUtf8("Ciśnienie głowic z sieci rur"), this);
+  runs_->setAccessibleName(tr("Liczba nawadniań w tygodniu"));
+  form->addRow(tr("Liczba nawadniań w tygodniu:"), runs_);
+  network_ = new QCheckBox(tr("Ciśnienie głowic z sieci rur"), this);
   network_->setObjectName("networkPressure");
-  network_->setAccessibleName(QString::fromUtf8("Ciśnienie głowic z sieci rur"));
-  network_->setToolTip(QString::fromUtf8("Głowice połączone rurami ze źródłem pracują przy ciśnieniu, jakie daje im "
-                                         "sieć rur; bez tego – przy ciśnieniu źródła"));
+  network_->setAccessibleName(tr("Ciśnienie głowic z sieci rur"));
+  network_->setToolTip(tr("Głowice połączone rurami ze źródłem pracują przy ciśnieniu, jakie daje im "
+                          "sieć rur; bez tego – przy ciśnieniu źródła"));
   network_->setChecked(options_.networkPressure);
   form->addRow(QString(), network_);
-  auto* compute = new QPushButton("Przelicz", this);
-  compute->setAccessibleName("Przelicz");
+  auto* compute = new QPushButton(tr("Przelicz"), this);
+  compute->setAccessibleName(tr("Przelicz"));
   compute->setDefault(true);
   auto* top = new QHBoxLayout;
   top->addLayout(form);
@@ -55,23 +56,22 @@ CDlgCoverage::CDlgCoverage(const CGraphicPlane& doc, const CoverageOptions& opti
   top->addStretch();
 
   table_ = new QTreeWidget(this);
-  table_->setAccessibleName("Sekcje");
+  table_->setAccessibleName(tr("Sekcje"));
   table_->setRootIsDecorated(false);
   table_->setAlternatingRowColors(true);
-  table_->setHeaderLabels({"Sekcja", QString::fromUtf8("Głowice"), QString::fromUtf8("Wydatek [m³/h]"),
-                           QString::fromUtf8("Na teren [m³/h]"), QString::fromUtf8("Poza teren [m³/h]"),
-                           QString::fromUtf8("Nawadniane [m²]"), QString::fromUtf8("Opad śr. [mm/h]"),
-                           "Min [mm/h]", "Maks [mm/h]", "CU [%]", "DU lq [%]", "Czas [min]"});
+  table_->setHeaderLabels({tr("Sekcja"), tr("Głowice"), tr("Wydatek [m³/h]"), tr("Na teren [m³/h]"),
+                           tr("Poza teren [m³/h]"), tr("Nawadniane [m²]"), tr("Opad śr. [mm/h]"), tr("Min [mm/h]"),
+                           tr("Maks [mm/h]"), tr("CU [%]"), tr("DU lq [%]"), tr("Czas [min]")});
   table_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
   table_->setMinimumSize(1120, 180);
   areas_ = new QLabel(this);
   areas_->setWordWrap(true);
-  areas_->setAccessibleName("Powierzchnie");
+  areas_->setAccessibleName(tr("Powierzchnie"));
 
-  auto* show = new QPushButton(QString::fromUtf8("Pokaż na planie"), this);
-  show->setAccessibleName(QString::fromUtf8("Pokaż na planie"));
-  auto* close = new QPushButton("Zamknij", this);
-  close->setAccessibleName("Zamknij");
+  auto* show = new QPushButton(tr("Pokaż na planie"), this);
+  show->setAccessibleName(tr("Pokaż na planie"));
+  auto* close = new QPushButton(tr("Zamknij"), this);
+  close->setAccessibleName(tr("Zamknij"));
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(show);
   buttons->addStretch();
@@ -100,12 +100,13 @@ bool CDlgCoverage::recompute() {
   const auto cell = strictDecimalText(cell_->text());
   const auto depth = strictDecimalText(depth_->text());
   if (!cell || *cell < kCoverageMinCellM || *cell > kCoverageMaxCellM) {
-    platform::tell(platform::utf8ToCp1250("Bok komórki musi wynosić od 0,05 do 5 m."), "Analiza nawadniania");
+    platform::tell(platform::cp(tr("Bok komórki musi wynosić od 0,05 do 5 m.")), platform::cp(tr("Analiza nawadniania")));
     cell_->setFocus();
     return false;
   }
   if (!depth || *depth <= 0 || *depth > 1000) {
-    platform::tell(platform::utf8ToCp1250("Podaj dawkę tygodniową w milimetrach, większą od zera."), "Analiza nawadniania");
+    platform::tell(platform::cp(tr("Podaj dawkę tygodniową w milimetrach, większą od zera.")),
+                   platform::cp(tr("Analiza nawadniania")));
     depth_->setFocus();
     return false;
   }
@@ -147,16 +148,16 @@ void CDlgCoverage::fill() {
     row->setData(0, kSectionRole, f.section);
     return row;
   };
-  for (const CoverageFigures& f : result_.sections) add(QString("Sekcja %1").arg(f.section + 1), f);
-  QTreeWidgetItem* system = add(QString::fromUtf8("Cały system"), result_.system);
+  for (const CoverageFigures& f : result_.sections) add(tr("Sekcja %1").arg(f.section + 1), f);
+  QTreeWidgetItem* system = add(tr("Cały system"), result_.system);
   QFont bold = system->font(0);
   bold.setBold(true);
   for (int c = 0; c < 12; ++c) system->setFont(c, bold);
   table_->setCurrentItem(system);
   const double dryShare = result_.targetAreaM2 > 0 ? 100.0 * result_.dryAreaM2 / result_.targetAreaM2 : 0;
-  areas_->setText(QString::fromUtf8("Powierzchnia do nawadniania (trawnik, kwiaty, drzewa i krzewy, żywopłot, "
-                                    "„Inne”): %1 m², w tym bez nawadniania: %2 m² (%3 %). Czas nawadniania na "
-                                    "jedno z %4 nawadniań w tygodniu, dla dawki %5 mm, z poprawką na DU lq.")
+  areas_->setText(tr("Powierzchnia do nawadniania (trawnik, kwiaty, drzewa i krzewy, żywopłot, "
+                     "„Inne”): %1 m², w tym bez nawadniania: %2 m² (%3 %). Czas nawadniania na "
+                     "jedno z %4 nawadniań w tygodniu, dla dawki %5 mm, z poprawką na DU lq.")
                       .arg(number(result_.targetAreaM2, 1), number(result_.dryAreaM2, 1), number(dryShare, 0))
                       .arg(options_.runs)
                       .arg(number(options_.depthMm, 1)));

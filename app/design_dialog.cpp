@@ -33,11 +33,11 @@ QString nameOf(const CElem* e) {
 
 QString surfaceName(int fill) {
   switch (fill) {
-    case kFillLawn: return "Trawnik";
-    case kFillFlowers: return "Kwiaty";
-    case kFillTrees: return "Drzewa i krzewy";
-    case kFillHedge: return QString::fromUtf8("Żywopłot");
-    default: return "Inne";
+    case kFillLawn: return platform::qtr("CDlgDesign", "Trawnik");
+    case kFillFlowers: return platform::qtr("CDlgDesign", "Kwiaty");
+    case kFillTrees: return platform::qtr("CDlgDesign", "Drzewa i krzewy");
+    case kFillHedge: return platform::qtr("CDlgDesign", "Żywopłot");
+    default: return platform::qtr("CDlgDesign", "Inne");
   }
 }
 
@@ -46,13 +46,13 @@ QString surfaceName(int fill) {
 CDlgDesign::CDlgDesign(const CGraphicPlane& doc, const CPrimitive* selected,
                        std::function<void(const design::Result&)> preview, QWidget* parent)
     : QDialog(parent), doc_(doc), preview_(std::move(preview)) {
-  setWindowTitle("Zaprojektuj automatycznie");
+  setWindowTitle(tr("Zaprojektuj automatycznie"));
   setAccessibleName(windowTitle());
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(new QLabel(QString::fromUtf8("Obszary do nawadniania:"), this));
+  layout->addWidget(new QLabel(tr("Obszary do nawadniania:"), this));
   areas_ = new QListWidget(this);
   areas_->setObjectName("areas");
-  areas_->setAccessibleName("Obszary");
+  areas_->setAccessibleName(tr("Obszary"));
   const double unitsPerMetre = 100.0 / doc.scaleDenominator * doc.pixelsPerCm;
   int number_ = 0;
   for (const auto& p : doc.terrain()) {
@@ -62,7 +62,7 @@ CDlgDesign::CDlgDesign(const CGraphicPlane& doc, const CPrimitive* selected,
     const std::vector<PointD> poly = terrainPolygon(*p, 48);
     double twice = 0;
     for (size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++) twice += poly[j].x * poly[i].y - poly[i].x * poly[j].y;
-    auto* item = new QListWidgetItem(QString::fromUtf8("%1. %2, %3 m²")
+    auto* item = new QListWidgetItem(tr("%1. %2, %3 m²")
                                          .arg(number_)
                                          .arg(surfaceName(p->fillKind), number(std::abs(twice) / 2 / (unitsPerMetre * unitsPerMetre), 0)),
                                      areas_);
@@ -79,22 +79,22 @@ CDlgDesign::CDlgDesign(const CGraphicPlane& doc, const CPrimitive* selected,
   pattern_ = family.pattern;
   share_ = new QDoubleSpinBox(this);
   share_->setObjectName("share");
-  share_->setAccessibleName(QString::fromUtf8("Udział wydajności źródła"));
+  share_->setAccessibleName(tr("Udział wydajności źródła"));
   share_->setRange(5, 100);
   share_->setDecimals(0);
   share_->setValue(90);
-  share_->setSuffix(QString::fromUtf8(" % wydajności źródła"));
-  form->addRow("Sekcje do:", share_);
+  share_->setSuffix(tr(" % wydajności źródła"));
+  form->addRow(tr("Sekcje do:"), share_);
   valve_ = new QComboBox(this);
   valve_->setObjectName("valve");
-  valve_->setAccessibleName(QString::fromUtf8("Zawór sekcji"));
-  valve_->addItem(QString::fromUtf8("Pierwszy, który przeniesie wydatek sekcji"), QVariant::fromValue(static_cast<void*>(nullptr)));
+  valve_->setAccessibleName(tr("Zawór sekcji"));
+  valve_->addItem(tr("Pierwszy, który przeniesie wydatek sekcji"), QVariant::fromValue(static_cast<void*>(nullptr)));
   for (CElem* e = application().catalogue.head; e; e = e->next)
     if (e->kind == kKindValve && e->data && !e->archived && !e->deleted)
       valve_->addItem(nameOf(e), QVariant::fromValue(static_cast<void*>(e)));
-  form->addRow(QString::fromUtf8("Zawór sekcji:"), valve_);
+  form->addRow(tr("Zawór sekcji:"), valve_);
   pipes_ = pipeTypeList(this);
-  form->addRow("Rury do wyboru:", pipes_);
+  form->addRow(tr("Rury do wyboru:"), pipes_);
   layout->addLayout(form);
   const PreviewButtons end = addPreviewButtons(this, layout, 80);
   figures_ = end.figures;
@@ -123,7 +123,7 @@ bool CDlgDesign::compute() {
   options_.routing.valve = static_cast<CElem*>(valve_->currentData().value<void*>());
   options_.routing.allowedPipes = checkedPipes(pipes_);
   if (options_.routing.allowedPipes.empty()) {
-    figures_->setText(QString::fromUtf8("Zaznacz co najmniej jedną rurę do wyboru."));
+    figures_->setText(tr("Zaznacz co najmniej jedną rurę do wyboru."));
     if (preview_) preview_(design::Result{});
     return false;
   }
@@ -137,7 +137,7 @@ bool CDlgDesign::compute() {
         if (candidates_[i] == options_.areas[result_.errorArea]) areas_->setCurrentRow(i);
     return false;
   }
-  QString text = QString::fromUtf8("Zraszaczy: %1, sekcji: %2, zaworów: %3, rura główna %4 m. Kosztorys: %5 zł netto.")
+  QString text = tr("Zraszaczy: %1, sekcji: %2, zaworów: %3, rura główna %4 m. Kosztorys: %5 zł netto.")
                      .arg(result_.heads)
                      .arg(result_.zones.sections.size())
                      .arg(result_.route.valves.size())
@@ -148,10 +148,10 @@ bool CDlgDesign::compute() {
     QString name;
     for (int i = 0; i < areas_->count(); ++i)
       if (candidates_[i] == options_.areas[k]) name = areas_->item(i)->text();
-    text += QString::fromUtf8("\n%1: CU %2 %, DU lq %3 %, poza obszar %4 % wody%5")
+    text += tr("\n%1: CU %2 %, DU lq %3 %, poza obszar %4 % wody%5")
                 .arg(name)
                 .arg(number(l.figures.cu, 0), number(l.figures.duLq, 0), number(l.thrownOutsidePct, 1),
-                     layout::reachesTarget(l) ? QString() : QString::fromUtf8(" – poniżej celu (CU 85 %, DU lq 75 %)"));
+                     layout::reachesTarget(l) ? QString() : tr(" – poniżej celu (CU 85 %, DU lq 75 %)"));
   }
   for (const network::Warning& w : result_.sizing.unmet) text += "\n" + platform::toQString(w.text);
   figures_->setText(text);

@@ -37,7 +37,7 @@ QString typesText(const std::map<std::string, int>& types) {
 
 CDxfPreview::CDxfPreview(QWidget* parent) : QWidget(parent) {
   setObjectName("dxfPreview");
-  setAccessibleName(QString::fromUtf8("Podgląd importu"));
+  setAccessibleName(tr("Podgląd importu"));
   setMinimumSize(320, 260);
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
@@ -54,7 +54,7 @@ void CDxfPreview::paintEvent(QPaintEvent*) {
   p.setPen(QColor(0xA0, 0xA0, 0xA0));
   p.drawRect(rect().adjusted(0, 0, -1, -1));
   if (figures_.empty() || !(size_.x > 0 || size_.y > 0)) {
-    p.drawText(rect(), Qt::AlignCenter, QString::fromUtf8("Nic do zaimportowania"));
+    p.drawText(rect(), Qt::AlignCenter, tr("Nic do zaimportowania"));
     return;
   }
   const double margin = 10;
@@ -109,26 +109,24 @@ void CDxfPreview::paintEvent(QPaintEvent*) {
 CDlgDxfImport::CDlgDxfImport(const dxf::Drawing& drawing, const QString& fileName, bool newProject,
                              float scaleDenominator, QWidget* parent)
     : QDialog(parent), drawing_(drawing), newProject_(newProject), scaleDenominator_(scaleDenominator) {
-  setWindowTitle(QString::fromUtf8("Importuj plan DXF"));
+  setWindowTitle(tr("Importuj plan DXF"));
   setAccessibleName(windowTitle());
   setObjectName("dxfImport");
   auto* layout = new QVBoxLayout(this);
-  auto* file = new QLabel(QString::fromUtf8("Rysunek: %1").arg(fileName), this);
+  auto* file = new QLabel(tr("Rysunek: %1").arg(fileName), this);
   file->setTextInteractionFlags(Qt::TextSelectableByMouse);
   layout->addWidget(file);
 
   auto* body = new QHBoxLayout;
   auto* left = new QVBoxLayout;
-  auto* layersLabel = new QLabel(QString::fromUtf8("Warstwy rysunku: zaznacz, które importować, i wybierz, czym są na planie"),
-                                 this);
+  auto* layersLabel = new QLabel(tr("Warstwy rysunku: zaznacz, które importować, i wybierz, czym są na planie"), this);
   layersLabel->setWordWrap(true);
   left->addWidget(layersLabel);
   layers_ = new QTableWidget(static_cast<int>(drawing.layers.size()), 4, this);
   layers_->setObjectName("dxfLayers");
-  layers_->setAccessibleName(QString::fromUtf8("Warstwy rysunku"));
+  layers_->setAccessibleName(tr("Warstwy rysunku"));
   layersLabel->setBuddy(layers_);
-  layers_->setHorizontalHeaderLabels(
-      {QString::fromUtf8("Warstwa"), QString::fromUtf8("Obiekty"), QString::fromUtf8("Rodzaje"), QString::fromUtf8("Na planie")});
+  layers_->setHorizontalHeaderLabels({tr("Warstwa"), tr("Obiekty"), tr("Rodzaje"), tr("Na planie")});
   layers_->verticalHeader()->hide();
   layers_->setSelectionMode(QAbstractItemView::NoSelection);
   layers_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
@@ -154,7 +152,7 @@ CDlgDxfImport::CDlgDxfImport(const dxf::Drawing& drawing, const QString& fileNam
     types->setToolTip(types->text());
     layers_->setItem(row, 2, types);
     auto* kind = new QComboBox(layers_);
-    kind->setAccessibleName(QString::fromUtf8("Na planie: %1").arg(QString::fromStdString(l.name)));
+    kind->setAccessibleName(tr("Na planie: %1").arg(QString::fromStdString(l.name)));
     for (int k = 0; k < dxf::kKinds; ++k) kind->addItem(platform::toQString(dxf::kindName(static_cast<dxf::Kind>(k))), k);
     kind->setCurrentIndex(static_cast<int>(choice.kind));
     layers_->setCellWidget(row, 3, kind);
@@ -166,40 +164,40 @@ CDlgDxfImport::CDlgDxfImport(const dxf::Drawing& drawing, const QString& fileNam
   auto* form = new QFormLayout;
   units_ = new QComboBox(this);
   units_->setObjectName("dxfUnits");
-  units_->setAccessibleName(QString::fromUtf8("Jednostki rysunku"));
+  units_->setAccessibleName(tr("Jednostki rysunku"));
   const QString header =
       drawing.headerMetresPerUnit > 0
-          ? QString::fromUtf8("z rysunku ($INSUNITS = %1: %2 m)")
+          ? tr("z rysunku ($INSUNITS = %1: %2 m)")
                 .arg(drawing.insunits)
                 .arg(QString::fromStdString(platform::formatG6(drawing.headerMetresPerUnit)))
-          : QString::fromUtf8("z rysunku (brak: metry)");
+          : tr("z rysunku (brak: metry)");
   units_->addItem(header, 0.0);
   units_->addItem("mm", 0.001);
   units_->addItem("cm", 0.01);
   units_->addItem("m", 1.0);
-  form->addRow(QString::fromUtf8("Jednostki rysunku:"), units_);
+  form->addRow(tr("Jednostki rysunku:"), units_);
   rotation_ = new QDoubleSpinBox(this);
   rotation_->setObjectName("dxfRotation");
-  rotation_->setAccessibleName(QString::fromUtf8("Obrót rysunku"));
+  rotation_->setAccessibleName(tr("Obrót rysunku"));
   rotation_->setRange(-360, 360);
   rotation_->setDecimals(1);
   rotation_->setSuffix(QString::fromUtf8("°"));
-  rotation_->setToolTip(QString::fromUtf8("Obrót rysunku w lewo (przeciwnie do ruchu wskazówek zegara)"));
-  form->addRow(QString::fromUtf8("Obrót:"), rotation_);
+  rotation_->setToolTip(tr("Obrót rysunku w lewo (przeciwnie do ruchu wskazówek zegara)"));
+  form->addRow(tr("Obrót:"), rotation_);
   if (newProject) {
     scale_ = new QSpinBox(this);
     scale_->setObjectName("dxfScale");
-    scale_->setAccessibleName(QString::fromUtf8("Skala rysunku nowego projektu"));
+    scale_->setAccessibleName(tr("Skala rysunku nowego projektu"));
     scale_->setRange(1, 100000);
     scale_->setPrefix("1:");
     const PointD size = dxf::turnedSize(drawing, {});
     scale_->setValue(dxf::suggestedScale(size.x, size.y));
-    form->addRow(QString::fromUtf8("Skala rysunku:"), scale_);
+    form->addRow(tr("Skala rysunku:"), scale_);
   } else {
-    form->addRow(QString::fromUtf8("Skala rysunku:"),
+    form->addRow(tr("Skala rysunku:"),
                  new QLabel(QString("1:%1").arg(static_cast<double>(scaleDenominator)), this));
   }
-  texts_ = new QCheckBox(QString::fromUtf8("Importuj teksty"), this);
+  texts_ = new QCheckBox(tr("Importuj teksty"), this);
   texts_->setObjectName("dxfTexts");
   texts_->setAccessibleName(texts_->text());
   texts_->setChecked(true);
@@ -214,7 +212,7 @@ CDlgDxfImport::CDlgDxfImport(const dxf::Drawing& drawing, const QString& fileNam
   summary_->setObjectName("dxfSummary");
   summary_->setWordWrap(true);
   layout->addWidget(summary_);
-  addDialogButtons(this, layout, "Importuj", "Anuluj");
+  addDialogButtons(this, layout, tr("Importuj"), tr("Anuluj"));
   connect(units_, &QComboBox::currentIndexChanged, this, &CDlgDxfImport::refresh);
   connect(rotation_, &QDoubleSpinBox::valueChanged, this, &CDlgDxfImport::refresh);
   connect(texts_, &QCheckBox::toggled, this, &CDlgDxfImport::refresh);
@@ -243,13 +241,13 @@ void CDlgDxfImport::refresh() {
   const dxf::ImportOptions o = options();
   const PointD size = dxf::turnedSize(drawing_, o);
   preview_->setFigures(dxf::figures(drawing_, o), size);
-  QString text = QString::fromUtf8("Rozmiar rysunku: %1 × %2 m.")
+  QString text = tr("Rozmiar rysunku: %1 × %2 m.")
                      .arg(QString::fromStdString(platform::formatFixedComma(size.x, 1)))
                      .arg(QString::fromStdString(platform::formatFixedComma(size.y, 1)));
   if (!drawing_.skipped.empty()) {
     QStringList parts;
     for (const auto& [type, n] : drawing_.skipped) parts << QString("%1 %2").arg(QString::fromStdString(type)).arg(n);
-    text += QString::fromUtf8(" Nie do przeniesienia na plan (pominięte): %1.").arg(parts.join(", "));
+    text += tr(" Nie do przeniesienia na plan (pominięte): %1.").arg(parts.join(", "));
   }
   summary_->setText(text);
 }
@@ -258,7 +256,7 @@ void CDlgDxfImport::accept() {
   const dxf::ImportOptions o = options();
   const std::string fault = dxf::placementFault(drawing_, o, static_cast<float>(scale()), 29.0f);
   if (!fault.empty()) {
-    platform::tell(fault, platform::utf8ToCp1250("Importuj plan DXF"), platform::MessageIcon::Warning);
+    platform::tell(fault, platform::cp(tr("Importuj plan DXF")), platform::MessageIcon::Warning);
     return;
   }
   dxf::rememberLayerChoices(o.layers);

@@ -45,18 +45,18 @@ void fillSprinklerBodies(QComboBox* bodies) {
 
 void fillNozzleChoices(QComboBox* nozzles) {
   const std::pair<const char*, layout::NozzleKind> kinds[] = {
-      {"Dysze zraszające regulowane", layout::NozzleKind::Adjustable},
-      {"Dysze zraszające stałe", layout::NozzleKind::Fixed},
-      {"Dysze rotacyjne", layout::NozzleKind::Rotary},
-      {"Dysze pasowe", layout::NozzleKind::Strip},
+      {QT_TRANSLATE_NOOP("CDlgLayout", "Dysze zraszające regulowane"), layout::NozzleKind::Adjustable},
+      {QT_TRANSLATE_NOOP("CDlgLayout", "Dysze zraszające stałe"), layout::NozzleKind::Fixed},
+      {QT_TRANSLATE_NOOP("CDlgLayout", "Dysze rotacyjne"), layout::NozzleKind::Rotary},
+      {QT_TRANSLATE_NOOP("CDlgLayout", "Dysze pasowe"), layout::NozzleKind::Strip},
   };
   for (const auto& [text, kind] : kinds) {
-    nozzles->addItem(QString::fromUtf8(text));
+    nozzles->addItem(platform::qtr("CDlgLayout", text));
     nozzles->setItemData(nozzles->count() - 1, static_cast<int>(kind), kKindRole);
   }
   nozzles->insertSeparator(nozzles->count());
   for (CElem* e : staticNozzleChoices(application().catalogue.head)) {
-    nozzles->addItem(QString::fromUtf8("Seria dyszy: ") + nameOf(e));
+    nozzles->addItem(platform::qtr("CDlgLayout", "Seria dyszy: %1").arg(nameOf(e)));
     nozzles->setItemData(nozzles->count() - 1, -1, kKindRole);
     nozzles->setItemData(nozzles->count() - 1, QVariant::fromValue(static_cast<void*>(e)), kNozzleRole);
   }
@@ -86,14 +86,14 @@ FamilyRows addFamilyRows(QFormLayout* form, QWidget* parent) {
     form->addRow(label + ":", c);
     return c;
   };
-  rows.bodies = combo("body", "Korpus zraszacza");
+  rows.bodies = combo("body", platform::qtr("CDlgLayout", "Korpus zraszacza"));
   fillSprinklerBodies(rows.bodies);
-  rows.nozzles = combo("nozzles", "Dysze");
+  rows.nozzles = combo("nozzles", platform::qtr("CDlgLayout", "Dysze"));
   fillNozzleChoices(rows.nozzles);
-  rows.pattern = combo("pattern", QString::fromUtf8("Układ"));
-  rows.pattern->addItem(QString::fromUtf8("Najlepszy z obu"), static_cast<int>(layout::Pattern::Best));
-  rows.pattern->addItem("Kwadratowy", static_cast<int>(layout::Pattern::Square));
-  rows.pattern->addItem(QString::fromUtf8("Trójkątny"), static_cast<int>(layout::Pattern::Triangular));
+  rows.pattern = combo("pattern", platform::qtr("CDlgLayout", "Układ"));
+  rows.pattern->addItem(platform::qtr("CDlgLayout", "Najlepszy z obu"), static_cast<int>(layout::Pattern::Best));
+  rows.pattern->addItem(platform::qtr("CDlgLayout", "Kwadratowy"), static_cast<int>(layout::Pattern::Square));
+  rows.pattern->addItem(platform::qtr("CDlgLayout", "Trójkątny"), static_cast<int>(layout::Pattern::Triangular));
   QComboBox* bodies = rows.bodies;
   QComboBox* nozzles = rows.nozzles;
   auto bodyChanged = [bodies, nozzles] {
@@ -109,16 +109,16 @@ PreviewButtons addPreviewButtons(QDialog* dialog, QBoxLayout* layout, int figure
   PreviewButtons b;
   b.figures = new QLabel(dialog);
   b.figures->setObjectName("figures");
-  b.figures->setAccessibleName("Wyniki");
+  b.figures->setAccessibleName(platform::qtr("CDlgLayout", "Wyniki"));
   b.figures->setWordWrap(true);
   b.figures->setMinimumHeight(figuresHeight);
   layout->addWidget(b.figures);
   auto* buttons = new QHBoxLayout;
-  b.look = namedButton(QString::fromUtf8("Podgląd"), dialog);
+  b.look = namedButton(platform::qtr("CDlgLayout", "Podgląd"), dialog);
   b.look->setDefault(true);
-  b.apply = namedButton("Zastosuj", dialog);
+  b.apply = namedButton(platform::qtr("CDlgLayout", "Zastosuj"), dialog);
   b.apply->setEnabled(false);
-  QPushButton* cancel = namedButton("Anuluj", dialog);
+  QPushButton* cancel = namedButton(platform::qtr("CDlgLayout", "Anuluj"), dialog);
   buttons->addWidget(b.look);
   buttons->addStretch();
   buttons->addWidget(b.apply);
@@ -132,7 +132,7 @@ PreviewButtons addPreviewButtons(QDialog* dialog, QBoxLayout* layout, int figure
 CDlgLayout::CDlgLayout(const CGraphicPlane& doc, const CPrimitive& area, double networkPressure,
                        std::function<void(const layout::Result&, const layout::Options&)> preview, QWidget* parent)
     : QDialog(parent), doc_(doc), area_(area), preview_(std::move(preview)) {
-  setWindowTitle(QString::fromUtf8("Rozmieść zraszacze"));
+  setWindowTitle(tr("Rozmieść zraszacze"));
   setAccessibleName(windowTitle());
   auto* layout = new QVBoxLayout(this);
   auto* form = new QFormLayout;
@@ -142,24 +142,24 @@ CDlgLayout::CDlgLayout(const CGraphicPlane& doc, const CPrimitive& area, double 
   pattern_ = family.pattern;
   spacing_ = new QDoubleSpinBox(this);
   spacing_->setObjectName("spacing");
-  spacing_->setAccessibleName(QString::fromUtf8("Rozstaw [% zasięgu]"));
+  spacing_->setAccessibleName(tr("Rozstaw [% zasięgu]"));
   spacing_->setRange(30, 120);
   spacing_->setDecimals(0);
   spacing_->setSingleStep(5);
   spacing_->setValue(100);
-  spacing_->setSuffix(QString::fromUtf8(" % zasięgu"));
-  form->addRow("Rozstaw:", spacing_);
+  spacing_->setSuffix(tr(" % zasięgu"));
+  form->addRow(tr("Rozstaw:"), spacing_);
   const bool fromNetwork = networkPressure > 0;
   pressure_ = new QLineEdit(number(fromNetwork ? networkPressure : doc.sourcePressure, 2), this);
   pressure_->setObjectName("pressure");
-  pressure_->setAccessibleName(QString::fromUtf8("Ciśnienie pracy [atm]"));
-  form->addRow(QString::fromUtf8("Ciśnienie pracy [atm]:"), pressure_);
+  pressure_->setAccessibleName(tr("Ciśnienie pracy [atm]"));
+  form->addRow(tr("Ciśnienie pracy [atm]:"), pressure_);
   if (fromNetwork) {
-    auto* note = new QLabel(QString::fromUtf8("Ciśnienie, które daje tu sieć rur."), this);
+    auto* note = new QLabel(tr("Ciśnienie, które daje tu sieć rur."), this);
     note->setObjectName("pressureNote");
     form->addRow(QString(), note);
   }
-  throwOver_ = new QCheckBox(QString::fromUtf8("Woda może padać na budynki, nawierzchnie i wodę"), this);
+  throwOver_ = new QCheckBox(tr("Woda może padać na budynki, nawierzchnie i wodę"), this);
   throwOver_->setObjectName("throwOver");
   form->addRow(QString(), throwOver_);
   layout->addLayout(form);
@@ -185,7 +185,7 @@ bool CDlgLayout::compute() {
   apply_->setEnabled(false);
   const auto p = strictDecimalText(pressure_->text());
   if (!p || *p <= 0 || *p > 20) {
-    figures_->setText(QString::fromUtf8("Podaj ciśnienie pracy w atmosferach, większe od zera."));
+    figures_->setText(tr("Podaj ciśnienie pracy w atmosferach, większe od zera."));
     clearPreview();
     return false;
   }
@@ -201,11 +201,11 @@ bool CDlgLayout::compute() {
     return false;
   }
   if (preview_) preview_(result_, options_);
-  const QString pattern = result_.strips ? QString::fromUtf8("pasami")
-                          : result_.pattern == layout::Pattern::Triangular ? QString::fromUtf8("trójkątny")
-                                                                          : "kwadratowy";
-  figures_->setText(QString::fromUtf8("Zraszaczy: %1, wydatek %2 m³/h, układ %3, rozstaw %4 m. CU %5 %, DU lq %6 %, "
-                                      "opad średni %7 mm/h, poza obszar %8 % wody, bez wody %9 % obszaru.")
+  const QString pattern = result_.strips                                   ? tr("pasami")
+                          : result_.pattern == layout::Pattern::Triangular ? tr("trójkątny")
+                                                                           : tr("kwadratowy");
+  figures_->setText(tr("Zraszaczy: %1, wydatek %2 m³/h, układ %3, rozstaw %4 m. CU %5 %, DU lq %6 %, "
+                       "opad średni %7 mm/h, poza obszar %8 % wody, bez wody %9 % obszaru.")
                         .arg(result_.heads.size())
                         .arg(number(result_.flowM3H, 2), pattern, number(result_.spacingM, 1),
                              number(result_.figures.cu, 0), number(result_.figures.duLq, 0),
@@ -214,14 +214,14 @@ bool CDlgLayout::compute() {
   if (!layout::reachesTarget(result_)) {
     // What falls short, each against its target.
     QStringList missed;
-    if (result_.figures.cu < 85) missed << QString::fromUtf8("CU %1 % (cel 85 %)").arg(number(result_.figures.cu, 0));
+    if (result_.figures.cu < 85) missed << tr("CU %1 % (cel 85 %)").arg(number(result_.figures.cu, 0));
     if (result_.figures.duLq < 75)
-      missed << QString::fromUtf8("DU lq %1 % (cel 75 %)").arg(number(result_.figures.duLq, 0));
+      missed << tr("DU lq %1 % (cel 75 %)").arg(number(result_.figures.duLq, 0));
     if (result_.thrownOutsidePct >= 5)
-      missed << QString::fromUtf8("%1 % wody poza obszarem (cel do 5 %)").arg(number(result_.thrownOutsidePct, 1));
-    QString text = QString::fromUtf8("\nTa rodzina zraszaczy nie osiąga tu celu: ") + missed.join(", ") + ".";
-    if (result_.strips) text += QString::fromUtf8(" Dysze pasowe zraszają brzegi pasa słabiej niż środek.");
-    else text += QString::fromUtf8(" Obszar ma %1 m szerokości: spróbuj rodziny o innym zasięgu.").arg(number(result_.narrowestM, 1));
+      missed << tr("%1 % wody poza obszarem (cel do 5 %)").arg(number(result_.thrownOutsidePct, 1));
+    QString text = tr("\nTa rodzina zraszaczy nie osiąga tu celu: %1.").arg(missed.join(", "));
+    if (result_.strips) text += tr(" Dysze pasowe zraszają brzegi pasa słabiej niż środek.");
+    else text += tr(" Obszar ma %1 m szerokości: spróbuj rodziny o innym zasięgu.").arg(number(result_.narrowestM, 1));
     figures_->setText(figures_->text() + text);
   }
   apply_->setEnabled(true);

@@ -96,23 +96,23 @@ struct DrawingButton {
 };
 
 constexpr DrawingButton kDrawingButtons[] = {
-    {kCmdCircle, "Rysuj okrąg", true, 0, true},
-    {kCmdEllipse, "Rysuj elipsę", true, 1, true},
-    {kCmdRectangle, "Rysuj prostokąt", true, 2, true},
-    {kCmdArea, "Rysuj obszar", true, 3, true},
-    {kCmdPolyline, "Rysuj łamaną", true, 4, true},
-    {kCmdText, "Wstaw tekst", true, 6, true},
-    {kCmdRaster, "Wstaw obraz rastrowy", false, 7, true},
-    {kCmdDimension, "Wymiaruj", true, 8, true},
-    {kCmdPan, "Przesuń plan", true, 10, true},
-    {kCmdEdit, "Edytuj obiekt", true, 11, true},
-    {kCmdSelect, "Zaznacz obiekt", true, 12, true},
+    {kCmdCircle, QT_TRANSLATE_NOOP("CMainFrame", "Rysuj okrąg"), true, 0, true},
+    {kCmdEllipse, QT_TRANSLATE_NOOP("CMainFrame", "Rysuj elipsę"), true, 1, true},
+    {kCmdRectangle, QT_TRANSLATE_NOOP("CMainFrame", "Rysuj prostokąt"), true, 2, true},
+    {kCmdArea, QT_TRANSLATE_NOOP("CMainFrame", "Rysuj obszar"), true, 3, true},
+    {kCmdPolyline, QT_TRANSLATE_NOOP("CMainFrame", "Rysuj łamaną"), true, 4, true},
+    {kCmdText, QT_TRANSLATE_NOOP("CMainFrame", "Wstaw tekst"), true, 6, true},
+    {kCmdRaster, QT_TRANSLATE_NOOP("CMainFrame", "Wstaw obraz rastrowy"), false, 7, true},
+    {kCmdDimension, QT_TRANSLATE_NOOP("CMainFrame", "Wymiaruj"), true, 8, true},
+    {kCmdPan, QT_TRANSLATE_NOOP("CMainFrame", "Przesuń plan"), true, 10, true},
+    {kCmdEdit, QT_TRANSLATE_NOOP("CMainFrame", "Edytuj obiekt"), true, 11, true},
+    {kCmdSelect, QT_TRANSLATE_NOOP("CMainFrame", "Zaznacz obiekt"), true, 12, true},
     {0, nullptr, false, -1, false},
-    {kCmdToolUndo, "Cofnij", false, 13, true},
-    {kCmdToolRedo, "Ponów", false, 14, true},
+    {kCmdToolUndo, QT_TRANSLATE_NOOP("CMainFrame", "Cofnij"), false, 13, true},
+    {kCmdToolRedo, QT_TRANSLATE_NOOP("CMainFrame", "Ponów"), false, 14, true},
     {0, nullptr, false, -1, false},
-    {kCmdSections, "Podział systemu na sekcje", false, 15, true},
-    {kCmdSystemParameters, "Parametry hydrauliczne systemu", false, 16, true},
+    {kCmdSections, QT_TRANSLATE_NOOP("CMainFrame", "Podział systemu na sekcje"), false, 15, true},
+    {kCmdSystemParameters, QT_TRANSLATE_NOOP("CMainFrame", "Parametry hydrauliczne systemu"), false, 16, true},
 };
 
 struct FillButton {
@@ -122,10 +122,14 @@ struct FillButton {
 };
 
 constexpr FillButton kFillButtons[] = {
-    {11130, "Budynek", kFillBuilding}, {11160, "Nawierzchnia utwardzona", kFillPaving},
-    {11120, "Oczko wodne/basen", kFillWater}, {11100, "Trawnik", kFillLawn},
-    {11110, "Żywopłot", kFillHedge}, {11140, "Drzewo/Krzew", kFillTrees},
-    {11150, "Kwiaty", kFillFlowers}, {11170, "Inne", kFillOther},
+    {11130, QT_TRANSLATE_NOOP("CMainFrame", "Budynek"), kFillBuilding},
+    {11160, QT_TRANSLATE_NOOP("CMainFrame", "Nawierzchnia utwardzona"), kFillPaving},
+    {11120, QT_TRANSLATE_NOOP("CMainFrame", "Oczko wodne/basen"), kFillWater},
+    {11100, QT_TRANSLATE_NOOP("CMainFrame", "Trawnik"), kFillLawn},
+    {11110, QT_TRANSLATE_NOOP("CMainFrame", "Żywopłot"), kFillHedge},
+    {11140, QT_TRANSLATE_NOOP("CMainFrame", "Drzewo/Krzew"), kFillTrees},
+    {11150, QT_TRANSLATE_NOOP("CMainFrame", "Kwiaty"), kFillFlowers},
+    {11170, QT_TRANSLATE_NOOP("CMainFrame", "Inne"), kFillOther},
 };
 
 // The commands whose pressed state the drawing toolbar shows.
@@ -180,98 +184,98 @@ QAction* CMainFrame::addCommand(QMenu* menu, int id, const QString& text, const 
 
 void CMainFrame::buildMenus() {
   QMenuBar* bar = menuBar();
-  QMenu* file = bar->addMenu("&Plik");
-  addCommand(file, kCmdNew, "Nowy projekt", QKeySequence("Ctrl+N"));
-  addCommand(file, kCmdOpen, QString::fromUtf8("Otwórz"), QKeySequence("Ctrl+O"));
-  addCommand(file, kCmdSave, "Zapisz", QKeySequence("Ctrl+S"));
-  addCommand(file, kCmdSaveAs, "Zapisz jako", QKeySequence("Ctrl+D"));
-  addCommand(file, kCmdClose, "Zamknij", QKeySequence("Ctrl+Q"));
+  QMenu* file = bar->addMenu(tr("&Plik"));
+  addCommand(file, kCmdNew, tr("Nowy projekt"), QKeySequence("Ctrl+N"));
+  addCommand(file, kCmdOpen, tr("Otwórz"), QKeySequence("Ctrl+O"));
+  addCommand(file, kCmdSave, tr("Zapisz"), QKeySequence("Ctrl+S"));
+  addCommand(file, kCmdSaveAs, tr("Zapisz jako"), QKeySequence("Ctrl+D"));
+  addCommand(file, kCmdClose, tr("Zamknij"), QKeySequence("Ctrl+Q"));
   file->addSeparator();
-  addCommand(file, kCmdImportDxf, QString::fromUtf8("Importuj plan DXF..."));
-  addCommand(file, kCmdExportDxf, QString::fromUtf8("Eksportuj DXF..."));
-  addCommand(file, kCmdExportSvg, QString::fromUtf8("Eksportuj SVG..."));
+  addCommand(file, kCmdImportDxf, tr("Importuj plan DXF..."));
+  addCommand(file, kCmdExportDxf, tr("Eksportuj DXF..."));
+  addCommand(file, kCmdExportSvg, tr("Eksportuj SVG..."));
   file->addSeparator();
-  addCommand(file, kCmdPrintPreview, QString::fromUtf8("Pogląd wydruku"), QKeySequence("Ctrl+G"));
-  addCommand(file, kCmdPrint, "Drukuj", QKeySequence("Ctrl+F"));
+  addCommand(file, kCmdPrintPreview, tr("Pogląd wydruku"), QKeySequence("Ctrl+G"));
+  addCommand(file, kCmdPrint, tr("Drukuj"), QKeySequence("Ctrl+F"));
   file->addSeparator();
-  addCommand(file, kCmdProperties, QString::fromUtf8("Właściwości"), QKeySequence("Ctrl+I"));
+  addCommand(file, kCmdProperties, tr("Właściwości"), QKeySequence("Ctrl+I"));
   file->addSeparator();
-  addCommand(file, kCmdExit, QString::fromUtf8("Wyjście"), QKeySequence("Alt+X"));
+  addCommand(file, kCmdExit, tr("Wyjście"), QKeySequence("Alt+X"));
 
-  QMenu* viewMenu = bar->addMenu("&Widok");
-  QAction* status = addCommand(viewMenu, kCmdStatusBar, "&Pasek statusu");
+  QMenu* viewMenu = bar->addMenu(tr("&Widok"));
+  QAction* status = addCommand(viewMenu, kCmdStatusBar, tr("&Pasek statusu"));
   status->setCheckable(true);
   status->setChecked(true);
-  QAction* map = addCommand(viewMenu, kCmdCoverageMap, "Mapa opadu", QKeySequence("Ctrl+M"));
+  QAction* map = addCommand(viewMenu, kCmdCoverageMap, tr("Mapa opadu"), QKeySequence("Ctrl+M"));
   map->setCheckable(true);
-  QAction* pressureMap = addCommand(viewMenu, kCmdNetworkMap, QString::fromUtf8("Mapa ciśnienia"), QKeySequence("Ctrl+Shift+M"));
+  QAction* pressureMap = addCommand(viewMenu, kCmdNetworkMap, tr("Mapa ciśnienia"), QKeySequence("Ctrl+Shift+M"));
   pressureMap->setCheckable(true);
 
-  QMenu* settings = bar->addMenu("Ustawienia");
-  addCommand(settings, kCmdPreferences, "Preferencje");
-  addCommand(settings, kCmdGrid, "Ustawienia siatki");
+  QMenu* settings = bar->addMenu(tr("Ustawienia"));
+  addCommand(settings, kCmdPreferences, tr("Preferencje"));
+  addCommand(settings, kCmdGrid, tr("Ustawienia siatki"));
 
-  QMenu* base = bar->addMenu(QString::fromUtf8("Baza elementów"));
-  addCommand(base, kCmdBrowse, QString::fromUtf8("Przeglądaj"), QKeySequence("Ctrl+P"));
-  addCommand(base, kCmdSets, "Zestawy", QKeySequence("Ctrl+1"));
+  QMenu* base = bar->addMenu(tr("Baza elementów"));
+  addCommand(base, kCmdBrowse, tr("Przeglądaj"), QKeySequence("Ctrl+P"));
+  addCommand(base, kCmdSets, tr("Zestawy"), QKeySequence("Ctrl+1"));
 
-  QMenu* design = bar->addMenu("Projektowanie");
-  addCommand(design, kCmdLayOutSelected, QString::fromUtf8("Rozmieść zraszacze w zaznaczonym obszarze"),
+  QMenu* design = bar->addMenu(tr("Projektowanie"));
+  addCommand(design, kCmdLayOutSelected, tr("Rozmieść zraszacze w zaznaczonym obszarze"),
              QKeySequence("Ctrl+Shift+L"));
-  addCommand(design, kCmdAutoZonesMenu, "Podziel na sekcje automatycznie");
-  addCommand(design, kCmdRoutePipes, QString::fromUtf8("Poprowadź rury"));
+  addCommand(design, kCmdAutoZonesMenu, tr("Podziel na sekcje automatycznie"));
+  addCommand(design, kCmdRoutePipes, tr("Poprowadź rury"));
   design->addSeparator();
-  addCommand(design, kCmdDesign, "Zaprojektuj automatycznie");
+  addCommand(design, kCmdDesign, tr("Zaprojektuj automatycznie"));
   design->addSeparator();
-  addCommand(design, kCmdClimate, QString::fromUtf8("Klimat i gleba..."));
-  addCommand(design, kCmdSchedule, "Harmonogram nawadniania");
+  addCommand(design, kCmdClimate, tr("Klimat i gleba..."));
+  addCommand(design, kCmdSchedule, tr("Harmonogram nawadniania"));
 
-  QMenu* reportsMenu = bar->addMenu("Raporty");
-  QMenu* prices = reportsMenu->addMenu("Ustawienia");
-  addCommand(prices, kCmdMultiplier, QString::fromUtf8("Ceny - mnożnik"));
-  addCommand(prices, kCmdVat, "Ceny - podatek VAT");
-  QMenu* sections = reportsMenu->addMenu("Kosztorys z podziałem na sekcje");
-  addCommand(sections, kCmdExtraElements, "Dodaj do raportu elementy z bazy danych");
-  addCommand(sections, kCmdSectionsOpen, QString::fromUtf8("Otwórz w MS Word"));
-  addCommand(sections, kCmdSectionsSave, QString::fromUtf8("Zapisz raport elementów"));
-  addCommand(sections, kCmdSectionsPrint, QString::fromUtf8("Drukuj raport elementów"));
+  QMenu* reportsMenu = bar->addMenu(tr("Raporty"));
+  QMenu* prices = reportsMenu->addMenu(tr("Ustawienia"));
+  addCommand(prices, kCmdMultiplier, tr("Ceny - mnożnik"));
+  addCommand(prices, kCmdVat, tr("Ceny - podatek VAT"));
+  QMenu* sections = reportsMenu->addMenu(tr("Kosztorys z podziałem na sekcje"));
+  addCommand(sections, kCmdExtraElements, tr("Dodaj do raportu elementy z bazy danych"));
+  addCommand(sections, kCmdSectionsOpen, tr("Otwórz w MS Word"));
+  addCommand(sections, kCmdSectionsSave, tr("Zapisz raport elementów"));
+  addCommand(sections, kCmdSectionsPrint, tr("Drukuj raport elementów"));
   sections->addSeparator();
-  addCommand(sections, kCmdSectionsCsv, "Eksportuj CSV");
-  addCommand(sections, kCmdSectionsPdf, "Eksportuj PDF");
-  QMenu* summary = reportsMenu->addMenu("Kosztorys zbiorczy");
-  addCommand(summary, kCmdSummaryOpen, QString::fromUtf8("Otwórz w MS Word"));
-  addCommand(summary, kCmdSummarySave, QString::fromUtf8("Zapisz raport elementów"));
-  addCommand(summary, kCmdSummaryPrint, QString::fromUtf8("Drukuj raport elementów "));
+  addCommand(sections, kCmdSectionsCsv, tr("Eksportuj CSV"));
+  addCommand(sections, kCmdSectionsPdf, tr("Eksportuj PDF"));
+  QMenu* summary = reportsMenu->addMenu(tr("Kosztorys zbiorczy"));
+  addCommand(summary, kCmdSummaryOpen, tr("Otwórz w MS Word"));
+  addCommand(summary, kCmdSummarySave, tr("Zapisz raport elementów"));
+  addCommand(summary, kCmdSummaryPrint, tr("Drukuj raport elementów "));
   summary->addSeparator();
-  addCommand(summary, kCmdSummaryCsv, "Eksportuj CSV");
-  addCommand(summary, kCmdSummaryPdf, "Eksportuj PDF");
-  QMenu* info = reportsMenu->addMenu("Informacje o projekcie");
-  addCommand(info, kCmdInfoOpen, QString::fromUtf8("Otwórz w MS Word"));
-  addCommand(info, kCmdInfoSave, "Zapisz ");
-  addCommand(info, kCmdInfoPrint, "Drukuj");
+  addCommand(summary, kCmdSummaryCsv, tr("Eksportuj CSV"));
+  addCommand(summary, kCmdSummaryPdf, tr("Eksportuj PDF"));
+  QMenu* info = reportsMenu->addMenu(tr("Informacje o projekcie"));
+  addCommand(info, kCmdInfoOpen, tr("Otwórz w MS Word"));
+  addCommand(info, kCmdInfoSave, tr("Zapisz "));
+  addCommand(info, kCmdInfoPrint, tr("Drukuj"));
   info->addSeparator();
-  addCommand(info, kCmdInfoPdf, "Eksportuj PDF");
-  QMenu* watering = reportsMenu->addMenu("Harmonogram nawadniania");
-  addCommand(watering, kCmdScheduleSave, "Zapisz ");
-  addCommand(watering, kCmdSchedulePrint, "Drukuj");
+  addCommand(info, kCmdInfoPdf, tr("Eksportuj PDF"));
+  QMenu* watering = reportsMenu->addMenu(tr("Harmonogram nawadniania"));
+  addCommand(watering, kCmdScheduleSave, tr("Zapisz "));
+  addCommand(watering, kCmdSchedulePrint, tr("Drukuj"));
   watering->addSeparator();
-  addCommand(watering, kCmdScheduleCsv, "Eksportuj CSV");
-  addCommand(watering, kCmdSchedulePdf, "Eksportuj PDF");
+  addCommand(watering, kCmdScheduleCsv, tr("Eksportuj CSV"));
+  addCommand(watering, kCmdSchedulePdf, tr("Eksportuj PDF"));
   watering->addSeparator();
-  addCommand(watering, kCmdProgrammePrint, "Drukuj program sterownika");
+  addCommand(watering, kCmdProgrammePrint, tr("Drukuj program sterownika"));
   reportsMenu->addSeparator();
-  addCommand(reportsMenu, kCmdCoverageAnalysis, "Analiza nawadniania", QKeySequence("Ctrl+R"));
-  addCommand(reportsMenu, kCmdNetworkAnalysis, QString::fromUtf8("Analiza hydrauliczna sieci"), QKeySequence("Ctrl+H"));
+  addCommand(reportsMenu, kCmdCoverageAnalysis, tr("Analiza nawadniania"), QKeySequence("Ctrl+R"));
+  addCommand(reportsMenu, kCmdNetworkAnalysis, tr("Analiza hydrauliczna sieci"), QKeySequence("Ctrl+H"));
 
-  QMenu* help = bar->addMenu("&Pomoc");
-  addCommand(help, kCmdHelp, "Pomoc", QKeySequence::HelpContents);
-  addCommand(help, kCmdAbout, "&O programie...");
+  QMenu* help = bar->addMenu(tr("&Pomoc"));
+  addCommand(help, kCmdHelp, tr("Pomoc"), QKeySequence::HelpContents);
+  addCommand(help, kCmdAbout, tr("&O programie..."));
 
   // Keys without a menu item: undo and redo as the frame has them, and as
   // Qt applications have them.
-  QAction* undo = addCommand(nullptr, kCmdUndo, "Cofnij");
+  QAction* undo = addCommand(nullptr, kCmdUndo, tr("Cofnij"));
   undo->setShortcuts({QKeySequence("Ctrl+Z"), QKeySequence("Alt+Backspace")});
-  QAction* redo = addCommand(nullptr, kCmdRedo, QString::fromUtf8("Ponów"));
+  QAction* redo = addCommand(nullptr, kCmdRedo, tr("Ponów"));
   redo->setShortcuts({QKeySequence("Ctrl+A"), QKeySequence("Ctrl+Y"), QKeySequence("Ctrl+Shift+Z")});
   addAction(undo);
   addAction(redo);
@@ -293,7 +297,7 @@ void CMainFrame::buildToolbars() {
   addToolBarBreak(Qt::TopToolBarArea);
 
   const QColor face = palette().button().color();
-  auto* drawing = new QToolBar(QString::fromUtf8("Rysowanie"), this);
+  auto* drawing = new QToolBar(tr("Rysowanie"), this);
   drawing->setObjectName("drawingToolbar");
   drawing->setIconSize({25, 25});
   const auto images = cutStrip(loadComposedPicture("toolbar1a.bmp", "toolbar1amask.bmp", face), 25, 17);
@@ -302,7 +306,7 @@ void CMainFrame::buildToolbars() {
       drawing->addSeparator();
       continue;
     }
-    const QString tip = QString::fromUtf8(b.tip);
+    const QString tip = platform::qtr("CMainFrame", b.tip);
     QAction* a = addCommand(nullptr, b.id, tip, {}, b.available);
     a->setToolTip(tip);
     a->setStatusTip(tip);
@@ -316,7 +320,7 @@ void CMainFrame::buildToolbars() {
   // The watering analysis beside the drawing tools.
   addToolBar(Qt::TopToolBarArea, options_->coverageBar());
 
-  auto* fills = new QToolBar(QString::fromUtf8("Wypełnienia"), this);
+  auto* fills = new QToolBar(tr("Wypełnienia"), this);
   fills->setObjectName("fillToolbar");
   fills->setIconSize({32, 32});
   const auto fillImages = cutStrip(loadComposedPicture("toolbar2.bmp", "toolbar2mask.bmp", face), 32, 8);
@@ -324,7 +328,7 @@ void CMainFrame::buildToolbars() {
   fillGroup_->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
   for (size_t i = 0; i < std::size(kFillButtons); ++i) {
     const FillButton& b = kFillButtons[i];
-    const QString tip = QString::fromUtf8(b.tip);
+    const QString tip = platform::qtr("CMainFrame", b.tip);
     QAction* a = addCommand(nullptr, b.id, tip);
     a->setToolTip(tip);
     a->setCheckable(true);
@@ -343,7 +347,7 @@ void CMainFrame::buildToolbars() {
   scroll->setMinimumWidth(palette_->sizeHint().width() + 24);
   palette_->setDragBar(scroll->verticalScrollBar());
   palette_->followHeightOf(scroll->viewport());
-  auto* dock = new QDockWidget(QString::fromUtf8("Elementy systemu"), this);
+  auto* dock = new QDockWidget(tr("Elementy systemu"), this);
   dock->setObjectName("paletteDock");
   dock->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
   dock->setWidget(scroll);
@@ -393,25 +397,25 @@ void CMainFrame::paletteTool(int buttonId, int tool) {
     return;
   }
   const PaletteChoice& c = palette_->choice();
-  auto refuse = [&](const char* text) {
-    platform::tell(cp(text), "Info");
+  auto refuse = [&](const QString& text) {
+    platform::tell(cp(text), cp(tr("Info")));
     view_->cancelTool();
     view_->setTool(kToolNone);
     palette_->releasePaletteButtons();
   };
   const bool needsSource = tool == kTypeSprinkler || tool == kTypeStaticSprinkler || tool == kTypeMicroHadar ||
                            tool == kTypeDripline || tool == kTypeRws;
-  if (needsSource && !doc.hasWaterSource) return refuse("Nie wstawiono źródła wody !!!");
-  if (tool == kTypeStaticSprinkler && c.staticBody && !c.staticNozzle) return refuse("Najpierw wybierz dyszę !!!");
+  if (needsSource && !doc.hasWaterSource) return refuse(tr("Nie wstawiono źródła wody !!!"));
+  if (tool == kTypeStaticSprinkler && c.staticBody && !c.staticNozzle) return refuse(tr("Najpierw wybierz dyszę !!!"));
   if (tool == kTypeSet && (!application().sets || c.setId == 0))
-    return refuse("Brak zestawów połączeniowych. Zestaw tworzy się w oknie \"Zestawy\".");
+    return refuse(tr("Brak zestawów połączeniowych. Zestaw tworzy się w oknie \"Zestawy\"."));
   // A kind the catalogue has no element of cannot be placed.
   const bool empty = (tool == kTypeSprinkler && !c.rotaryBody) || (tool == kTypeStaticSprinkler && !c.staticBody) ||
                      (tool == kTypeMicroSprinkler && !c.microElem) || (tool == kTypeMicroHadar && (!c.hadarBase || !c.hadarInsert)) ||
                      (tool == kTypeRws && !c.rwsElem) || (tool == kTypeDripline && !c.dripLineType) ||
                      (tool == kTypeValveBox && !c.valveBoxElem) || (tool == kTypeValve && !c.valveElem) ||
                      (tool == kTypeController && !c.controllerElem) || (tool == kTypeRainSensor && !c.sensorElem);
-  if (empty) return refuse("W bazie danych nie ma elementów tego rodzaju.");
+  if (empty) return refuse(tr("W bazie danych nie ma elementów tego rodzaju."));
   view_->cancelTool();
   view_->setTool(tool);
   for (int id : kPressable)
@@ -420,11 +424,11 @@ void CMainFrame::paletteTool(int buttonId, int tool) {
 
 void CMainFrame::buildStatusBar() {
   QStatusBar* bar = statusBar();
-  pane0_ = new QLabel(QString::fromUtf8("Gotów"), bar);
+  pane0_ = new QLabel(tr("Gotów"), bar);
   pane0_->setObjectName("statusPane0");
   panePointer_ = new QLabel(bar);
   panePointer_->setObjectName("statusPointer");
-  panePointer_->setToolTip(QString::fromUtf8("Położenie wskaźnika na planie [m]"));
+  panePointer_->setToolTip(tr("Położenie wskaźnika na planie [m]"));
   paneZoom_ = new QLabel(bar);
   paneZoom_->setObjectName("statusZoom");
   paneScale_ = new QLabel(bar);
@@ -439,7 +443,7 @@ QString CMainFrame::statusMessage() const { return pane0_->text(); }
 void CMainFrame::setStatus(const QString& text) { pane0_->setText(text); }
 
 void CMainFrame::updateTitle() {
-  QString name = QString::fromUtf8("Nowy");
+  QString name = tr("Nowy");
   if (!app().projectUntitled && !app().projectPath.empty()) name = QString::fromStdString(app().projectPath);
   QString title = app().projectOpen ? QString("%1 [%2]").arg(kTitleBase, name) : QString(kTitleBase);
   if (title.size() > kTitleLimit) title.truncate(kTitleLimit);
@@ -474,7 +478,7 @@ void CMainFrame::runCommand(int id) {
     case kCmdSave: save(); return;
     case kCmdSaveAs:
       if (!view_) {
-        platform::tell("Musisz najpierw stworzyc nowy projekt, albo otworzyc istniejacy", "Info !!!!");
+        platform::tell(cp(tr("Musisz najpierw stworzyc nowy projekt, albo otworzyc istniejacy")), cp(tr("Info !!!!")));
         return;
       }
       saveAs();
@@ -635,7 +639,7 @@ void CMainFrame::undoCommand(bool redo) {
 bool CMainFrame::savePrompt() {
   if (!view_ || view_->saved || !view_->modified) return true;
   const platform::MessageAnswer answer = platform::messages().show(
-      {cp("Czy chcesz zapisać zmiany w pliku ???"), "Pytanie !!!", platform::MessageIcon::Question,
+      {cp(tr("Czy chcesz zapisać zmiany w pliku ???")), cp(tr("Pytanie !!!")), platform::MessageIcon::Question,
        platform::MessageButtons::YesNoCancel});
   if (answer == platform::MessageAnswer::Cancel) return false;
   // Work is never dropped because its save did not happen.
@@ -729,7 +733,7 @@ void CMainFrame::afterProjectMade() {
   view_->saved = false;
   updateTitle();
   updateCommandStates();
-  setStatus(QString::fromUtf8("Gotów"));
+  setStatus(tr("Gotów"));
   view_->setFocus();
 }
 
@@ -753,15 +757,15 @@ void CMainFrame::newProject() {
 }
 
 void CMainFrame::importDxf() {
-  QFileDialog files(this, QString::fromUtf8("Importuj plan DXF"), projectsFolder(),
-                    QString::fromUtf8("Rysunki DXF (*.dxf *.DXF);;Wszystkie pliki (*)"));
+  QFileDialog files(this, tr("Importuj plan DXF"), projectsFolder(),
+                    tr("Rysunki DXF (*.dxf *.DXF);;Wszystkie pliki (*)"));
   files.setObjectName("dxfDialog");
   files.setOption(QFileDialog::DontUseNativeDialog);
   files.setAcceptMode(QFileDialog::AcceptOpen);
   files.setFileMode(QFileDialog::ExistingFile);
   if (files.exec() != QDialog::Accepted || files.selectedFiles().isEmpty()) return;
   const QString path = files.selectedFiles().front();
-  const QString caption = QString::fromUtf8("Importuj plan DXF");
+  const QString caption = tr("Importuj plan DXF");
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const dxf::ReadResult read = dxf::readDrawing(path.toStdString());
   QApplication::restoreOverrideCursor();
@@ -811,15 +815,15 @@ void CMainFrame::importDxf() {
 
 void CMainFrame::exportDxf() {
   if (!projectOrTell()) return;
-  const QString path = chooseSaveName(QString::fromUtf8("Eksportuj DXF"), "plan.dxf",
-                                      QString::fromUtf8("Rysunki DXF (*.dxf);;Wszystkie pliki (*)"), "dxf");
+  const QString path = chooseSaveName(tr("Eksportuj DXF"), "plan.dxf",
+                                      tr("Rysunki DXF (*.dxf);;Wszystkie pliki (*)"), "dxf");
   if (path.isEmpty()) return;
   const dxf::ExportResult r = dxf::exportPlan(view_->document(), path.toStdString());
   if (!r.ok) {
-    platform::tell(r.error, platform::utf8ToCp1250("Eksportuj DXF"), platform::MessageIcon::Error);
+    platform::tell(r.error, cp(tr("Eksportuj DXF")), platform::MessageIcon::Error);
     return;
   }
-  setStatus(QString::fromUtf8("Zapisano rysunek DXF: %1 (obiektów: %2, warstw: %3)")
+  setStatus(tr("Zapisano rysunek DXF: %1 (obiektów: %2, warstw: %3)")
                 .arg(path)
                 .arg(r.entities)
                 .arg(static_cast<int>(r.layers.size())));
@@ -827,8 +831,8 @@ void CMainFrame::exportDxf() {
 
 void CMainFrame::exportSvg() {
   if (!projectOrTell()) return;
-  const QString path = chooseSaveName(QString::fromUtf8("Eksportuj SVG"), "plan.svg",
-                                      QString::fromUtf8("Rysunki SVG (*.svg);;Wszystkie pliki (*)"), "svg");
+  const QString path = chooseSaveName(tr("Eksportuj SVG"), "plan.svg",
+                                      tr("Rysunki SVG (*.svg);;Wszystkie pliki (*)"), "svg");
   if (path.isEmpty()) return;
   // The whole plan as the view shows it, with its maps when they are on.
   CGraphicPlane& doc = view_->document();
@@ -840,16 +844,16 @@ void CMainFrame::exportSvg() {
   const bool written = exchange::writePlanSvg(doc, view, path.toStdString(), error);
   view_->refresh();
   if (!written) {
-    platform::tell(error, platform::utf8ToCp1250("Eksportuj SVG"), platform::MessageIcon::Error);
+    platform::tell(error, cp(tr("Eksportuj SVG")), platform::MessageIcon::Error);
     return;
   }
-  setStatus(QString::fromUtf8("Zapisano rysunek SVG: %1").arg(path));
+  setStatus(tr("Zapisano rysunek SVG: %1").arg(path));
 }
 
 void CMainFrame::openProject() {
   if (!savePrompt()) return;
-  QFileDialog dlg(this, QString::fromUtf8("Otwórz"), projectsFolder(),
-                  QString::fromUtf8("Projekty (*.prj);;Wszystkie pliki (*)"));
+  QFileDialog dlg(this, tr("Otwórz"), projectsFolder(),
+                  tr("Projekty (*.prj);;Wszystkie pliki (*)"));
   dlg.setObjectName("openDialog");
   dlg.setOption(QFileDialog::DontUseNativeDialog);
   dlg.setAcceptMode(QFileDialog::AcceptOpen);
@@ -863,7 +867,7 @@ bool CMainFrame::openProjectFile(const QString& path) {
   const ProjectResult r = ::openProject(file);
   if (!r.ok) {
     // The open project stays as it was.
-    platform::tell(r.message, r.caption.empty() ? "Info!!" : r.caption, platform::MessageIcon::Error);
+    platform::tell(r.message, r.caption.empty() ? cp(tr("Info!!")) : r.caption, platform::MessageIcon::Error);
     return false;
   }
   releaseProject();
@@ -875,9 +879,9 @@ bool CMainFrame::openProjectFile(const QString& path) {
   if (application().background)
     view_->setBackground(application().background);
   else if (doc.hasBackground)
-    platform::tell(cp("Błąd pliku bitmapy."), cp("Błąd"), platform::MessageIcon::Error);
+    platform::tell(cp(tr("Błąd pliku bitmapy.")), cp(tr("Błąd")), platform::MessageIcon::Error);
   afterProjectMade();
-  if (!r.message.empty()) platform::tell(r.message, r.caption.empty() ? "Info" : r.caption);
+  if (!r.message.empty()) platform::tell(r.message, r.caption.empty() ? cp(tr("Info")) : r.caption);
   return true;
 }
 
@@ -885,7 +889,7 @@ bool CMainFrame::loadBackground() {
   CGraphicPlane& doc = view_->document();
   auto image = std::make_shared<platform::Image>(readBackgroundFile(backgroundPath(doc)));
   if (image->width <= 0 || image->height <= 0) {
-    platform::tell(cp("Błąd pliku bitmapy."), cp("Błąd"), platform::MessageIcon::Error);
+    platform::tell(cp(tr("Błąd pliku bitmapy.")), cp(tr("Błąd")), platform::MessageIcon::Error);
     return false;
   }
   // With a background the plan has 28 plan units per centimetre.
@@ -897,7 +901,8 @@ bool CMainFrame::loadBackground() {
 
 void CMainFrame::insertBackground() {
   if (!view_ || !app().projectOpen) {
-    platform::tell("Zeby wstawic bitmape musi byc otwarty projekt", "Info !!!", platform::MessageIcon::Information);
+    platform::tell(cp(tr("Zeby wstawic bitmape musi byc otwarty projekt")), cp(tr("Info !!!")),
+                   platform::MessageIcon::Information);
     return;
   }
   CGraphicPlane& doc = view_->document();
@@ -922,9 +927,8 @@ void CMainFrame::insertBackground() {
   view_->refresh();
   updateCommandStates();
   if (dlg.georeferencedScale > 0)
-    platform::tell(platform::utf8ToCp1250("Skalę rysunku ustalono z georeferencji obrazu. ") +
-                       platform::fromQString(dlg.georeferenceNote),
-                   platform::utf8ToCp1250("Wstaw obraz rastrowy"), platform::MessageIcon::Information);
+    platform::tell(cp(tr("Skalę rysunku ustalono z georeferencji obrazu. %1").arg(dlg.georeferenceNote)),
+                   cp(tr("Wstaw obraz rastrowy")), platform::MessageIcon::Information);
   if (doc.scaleFromSegment) openScaling();
 }
 
@@ -943,7 +947,7 @@ void CMainFrame::openScaling() {
 
 bool CMainFrame::projectOrTell() {
   if (view_ && app().projectOpen) return true;
-  platform::tell(cp("Musisz najpierw stworzyć projekt, albo otworzyć istniejący"), "Info !!!!");
+  platform::tell(cp(tr("Musisz najpierw stworzyć projekt, albo otworzyć istniejący")), cp(tr("Info !!!!")));
   return false;
 }
 
@@ -978,7 +982,7 @@ QString CMainFrame::chooseSaveName(const QString& title, const QString& suggesti
 bool CMainFrame::writeProject(const QString& path) {
   const ProjectResult r = saveOpenProject(path.toStdString());
   if (!r.ok) {
-    platform::tell(r.message, r.caption.empty() ? "Info!!" : r.caption, platform::MessageIcon::Error);
+    platform::tell(r.message, r.caption.empty() ? cp(tr("Info!!")) : r.caption, platform::MessageIcon::Error);
     return false;
   }
   view_->document().fileName = path.toStdString();
@@ -986,14 +990,14 @@ bool CMainFrame::writeProject(const QString& path) {
   view_->modified = false;
   app().projectOpen = 1;
   updateTitle();
-  setStatus(QString("%1 %2").arg(QString::fromUtf8("Zapisano plik: "), path));
-  if (!r.message.empty()) platform::tell(r.message, r.caption.empty() ? "Info" : r.caption);
+  setStatus(QString("%1 %2").arg(tr("Zapisano plik: "), path));
+  if (!r.message.empty()) platform::tell(r.message, r.caption.empty() ? cp(tr("Info")) : r.caption);
   return true;
 }
 
 bool CMainFrame::save() {
   if (!view_) {
-    platform::tell("Musisz najpierw stworzyc nowy projekt, albo otworzyc istniejacy", "Info !!!!");
+    platform::tell(cp(tr("Musisz najpierw stworzyc nowy projekt, albo otworzyc istniejacy")), cp(tr("Info !!!!")));
     return false;
   }
   if (app().projectUntitled || app().projectPath.empty()) return saveAs();
@@ -1002,8 +1006,8 @@ bool CMainFrame::save() {
 
 bool CMainFrame::saveAs() {
   if (!view_) return false;
-  const QString path = chooseSaveName("Zapisz jako", "nowy.prj",
-                                      QString::fromUtf8("Projekty (*.prj);;Wszystkie pliki (*)"), "prj");
+  const QString path = chooseSaveName(tr("Zapisz jako"), "nowy.prj",
+                                      tr("Projekty (*.prj);;Wszystkie pliki (*)"), "prj");
   if (path.isEmpty()) return false;
   return writeProject(path);
 }
@@ -1018,7 +1022,7 @@ void CMainFrame::closeProject() {
   updateTitle();
   updateCommandStates();
   clearToolButtons();
-  setStatus(QString::fromUtf8("Gotów"));
+  setStatus(tr("Gotów"));
 }
 
 void CMainFrame::closeEvent(QCloseEvent* e) {
@@ -1045,8 +1049,8 @@ void CMainFrame::autosaveTick() {
     const std::string path = platform::fileSys().filePath(platform::UserProjectsDir, application().autosave.fileName());
     ProjectIo io = projectIo(view_->document());
     const ProjectResult r = saveProject(io, path);
-    if (r.ok) setStatus(QString("%1 %2").arg(QString::fromUtf8("Zapisano plik: "), QString::fromStdString(path)));
-    else platform::tell(r.message, r.caption.empty() ? "Info!!" : r.caption, platform::MessageIcon::Error);
+    if (r.ok) setStatus(QString("%1 %2").arg(tr("Zapisano plik: "), QString::fromStdString(path)));
+    else platform::tell(r.message, r.caption.empty() ? cp(tr("Info!!")) : r.caption, platform::MessageIcon::Error);
     return;
   }
   writeProject(QString::fromStdString(app().projectPath));
@@ -1148,7 +1152,7 @@ void CMainFrame::coverageAnalysis() {
 void CMainFrame::switchCoverageMap() {
   if (!view_ || !app().projectOpen) {
     if (QAction* a = action(kCmdCoverageMap)) a->setChecked(false);
-    platform::tell(cp("Musisz najpierw stworzyć projekt, albo otworzyć istniejący"), "Info !!!!");
+    platform::tell(cp(tr("Musisz najpierw stworzyć projekt, albo otworzyć istniejący")), cp(tr("Info !!!!")));
     return;
   }
   QCheckBox* box = options_->checkBox(1060);
@@ -1174,7 +1178,7 @@ void CMainFrame::networkAnalysis() {
 void CMainFrame::switchNetworkMap() {
   if (!view_ || !app().projectOpen) {
     if (QAction* a = action(kCmdNetworkMap)) a->setChecked(false);
-    platform::tell(cp("Musisz najpierw stworzyć projekt, albo otworzyć istniejący"), "Info !!!!");
+    platform::tell(cp(tr("Musisz najpierw stworzyć projekt, albo otworzyć istniejący")), cp(tr("Info !!!!")));
     return;
   }
   QCheckBox* box = options_->checkBox(1062);
@@ -1288,7 +1292,7 @@ void CMainFrame::routePipes() {
   if (!piped.ok) {
     // Nothing was put on the plan.
     if (piped.errorObject >= 0) showObject(piped.errorObject);
-    platform::tell(piped.error, cp("Poprowadź rury"), platform::MessageIcon::Warning);
+    platform::tell(piped.error, cp(tr("Poprowadź rury")), platform::MessageIcon::Warning);
     return;
   }
   view_->modified = true;
@@ -1296,21 +1300,22 @@ void CMainFrame::routePipes() {
   updateCommandStates();
   double laterals = 0;
   for (const routing::SectionRoute& s : piped.route.sections) laterals += s.lateralM;
-  std::string text = cp("Sekcji z nowymi rurami: ") + std::to_string(piped.route.sections.size()) +
-                     cp(", rury boczne ") + platform::formatFixedComma(laterals, 1) + cp(" m, rura główna ") +
-                     platform::formatFixedComma(piped.route.mainM, 1) + cp(" m, zaworów: ") +
-                     std::to_string(piped.route.valves.size()) + ".";
+  std::string text = cp(tr("Sekcji z nowymi rurami: %1, rury boczne %2 m, rura główna %3 m, zaworów: %4.")
+                            .arg(static_cast<qulonglong>(piped.route.sections.size()))
+                            .arg(toQString(platform::formatFixedComma(laterals, 1)))
+                            .arg(toQString(platform::formatFixedComma(piped.route.mainM, 1)))
+                            .arg(static_cast<qulonglong>(piped.route.valves.size())));
   for (const network::Warning& w : piped.sizing.unmet) text += "\n" + w.text;
-  platform::tell(text, cp("Poprowadź rury"));
+  platform::tell(text, cp(tr("Poprowadź rury")));
 }
 
 void CMainFrame::layOutSelected() {
   if (!projectOrTell()) return;
   CPrimitive* area = view_->editor().selectedPrimitive();
   if (!area || area->deleted || !isWateredSurface(*area)) {
-    platform::tell(cp("Zaznacz na planie trawnik, kwiaty, drzewa i krzewy, żywopłot albo obszar "
-                                          "„Inne”, w którym mają stanąć zraszacze."),
-                   cp("Rozmieść zraszacze"));
+    platform::tell(cp(tr("Zaznacz na planie trawnik, kwiaty, drzewa i krzewy, żywopłot albo obszar "
+                         "„Inne”, w którym mają stanąć zraszacze.")),
+                   cp(tr("Rozmieść zraszacze")));
     return;
   }
   layOutHeads(area);
@@ -1456,7 +1461,8 @@ void CMainFrame::connectionSets() {
   dlg.exec();
   // The editor keeps its work on every exit.
   if (!sets->save(platform::fileSys().dirPath(platform::UserDataDir)))
-    platform::tell(cp("Nie można zapisać pliku zestawów (sets.zdb)."), "Info!!", platform::MessageIcon::Error);
+    platform::tell(cp(tr("Nie można zapisać pliku zestawów (sets.zdb).")), cp(tr("Info!!")),
+                   platform::MessageIcon::Error);
   palette_->refreshSetList(sets);
   if (view_) {
     if (dlg.planChanged) view_->modified = true;
@@ -1518,7 +1524,7 @@ void CMainFrame::placeText(platform::Point at) {
 
 void CMainFrame::gridSettings() {
   if (!view_) {
-    platform::tell(cp("Musi być otwarty projekt aby ustawić parametry siatki."), "Info !!!");
+    platform::tell(cp(tr("Musi być otwarty projekt aby ustawić parametry siatki.")), cp(tr("Info !!!")));
     return;
   }
   CGraphicPlane& doc = view_->document();
@@ -1541,8 +1547,8 @@ void CMainFrame::reportCommand(reports::ReportKind kind, int use) {
   std::string path;
   if (use == 1) {
     const QString chosen =
-        chooseSaveName("Zapisz", QString::fromStdString(platform::cp1250ToUtf8(reports::initialSaveName(kind))) + ".html",
-                       "Zestawienia (*.html);;Wszystkie pliki (*)", "html");
+        chooseSaveName(tr("Zapisz"), QString::fromStdString(platform::cp1250ToUtf8(reports::initialSaveName(kind))) + ".html",
+                       tr("Zestawienia (*.html);;Wszystkie pliki (*)"), "html");
     if (chosen.isEmpty()) return;
     path = chosen.toStdString();
   } else {
@@ -1556,7 +1562,7 @@ void CMainFrame::reportCommand(reports::ReportKind kind, int use) {
     case 1: r = platform::openWithDefault(path); break;
     default: r = platform::printHtmlFile(path); break;
   }
-  if (!r.ok) platform::tell(r.message, "Info", platform::MessageIcon::Error);
+  if (!r.ok) platform::tell(r.message, cp(tr("Info")), platform::MessageIcon::Error);
 }
 
 // --- printing --------------------------------------------------------------------------------------
@@ -1625,19 +1631,19 @@ void CMainFrame::exportCommand(reports::ReportKind kind, reports::ExportFormat f
   const bool csv = format == reports::ExportFormat::Csv;
   const QString suffix = csv ? "csv" : "pdf";
   const QString chosen =
-      chooseSaveName(csv ? "Eksportuj CSV" : "Eksportuj PDF",
+      chooseSaveName(csv ? tr("Eksportuj CSV") : tr("Eksportuj PDF"),
                      QString::fromStdString(platform::cp1250ToUtf8(reports::initialSaveName(kind))) + "." + suffix,
-                     csv ? "CSV (*.csv);;Wszystkie pliki (*)" : "PDF (*.pdf);;Wszystkie pliki (*)", suffix);
+                     csv ? tr("CSV (*.csv);;Wszystkie pliki (*)") : tr("PDF (*.pdf);;Wszystkie pliki (*)"), suffix);
   if (chosen.isEmpty()) return;
   const std::string path = chosen.toStdString();
   if (!reports::exportReport(kind, format, view_->document(), path)) return;
-  setStatus(QString("%1 %2").arg(QString::fromUtf8("Zapisano plik: "), chosen));
+  setStatus(QString("%1 %2").arg(tr("Zapisano plik: "), chosen));
   const platform::ShellResult r = platform::openWithDefault(path);
-  if (!r.ok) platform::tell(r.message, "Info", platform::MessageIcon::Error);
+  if (!r.ok) platform::tell(r.message, cp(tr("Info")), platform::MessageIcon::Error);
 }
 
 void CMainFrame::openHelp() {
   const std::string path = platform::fileSys().filePath(platform::HelpDir, "Help.html");
   const platform::ShellResult r = platform::openWithDefault(path);
-  if (!r.ok) platform::tell(r.message, "Info", platform::MessageIcon::Error);
+  if (!r.ok) platform::tell(r.message, cp(tr("Info")), platform::MessageIcon::Error);
 }

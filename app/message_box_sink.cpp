@@ -30,10 +30,10 @@ platform::MessageAnswer MessageBoxSink::show(const platform::Message& m) {
       box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
       break;
   }
-  // Polish texts on the buttons, whatever the desktop's language.
-  if (auto* b = box.button(QMessageBox::Yes)) b->setText("Tak");
-  if (auto* b = box.button(QMessageBox::No)) b->setText("Nie");
-  if (auto* b = box.button(QMessageBox::Cancel)) b->setText("Anuluj");
+  // The program's own texts on the buttons, whatever the desktop's language.
+  if (auto* b = box.button(QMessageBox::Yes)) b->setText(platform::qtr("MessageBoxSink", "Tak"));
+  if (auto* b = box.button(QMessageBox::No)) b->setText(platform::qtr("MessageBoxSink", "Nie"));
+  if (auto* b = box.button(QMessageBox::Cancel)) b->setText(platform::qtr("MessageBoxSink", "Anuluj"));
   for (QAbstractButton* b : box.buttons()) b->setAccessibleName(b->text().remove('&'));
   switch (box.exec()) {
     case QMessageBox::Yes: return MessageAnswer::Yes;

@@ -72,16 +72,16 @@ QString kindOf(const CGraphicPlane& doc, int index) {
 
 CDlgNetwork::CDlgNetwork(CGraphicPlane& doc, std::function<void(const network::SizingResult&)> apply, QWidget* parent)
     : QDialog(parent), doc_(doc), apply_(std::move(apply)) {
-  setWindowTitle(QString::fromUtf8("Analiza hydrauliczna sieci"));
+  setWindowTitle(tr("Analiza hydrauliczna sieci"));
   setAccessibleName(windowTitle());
 
   auto* form = new QFormLayout;
   diameter_ = new QLineEdit(number(options_.defaultDiameterMm, 1), this);
   diameter_->setObjectName("defaultDiameter");
-  diameter_->setAccessibleName(QString::fromUtf8("Średnica rur bez typu [mm]"));
+  diameter_->setAccessibleName(tr("Średnica rur bez typu [mm]"));
   diameter_->setMaximumWidth(80);
-  form->addRow(QString::fromUtf8("Średnica rur bez typu [mm]:"), diameter_);
-  auto* compute = namedButton("Przelicz", this);
+  form->addRow(tr("Średnica rur bez typu [mm]:"), diameter_);
+  auto* compute = namedButton(tr("Przelicz"), this);
   compute->setDefault(true);
   auto* top = new QHBoxLayout;
   top->addLayout(form);
@@ -90,31 +90,30 @@ CDlgNetwork::CDlgNetwork(CGraphicPlane& doc, std::function<void(const network::S
 
   sections_ = new QListWidget(this);
   sections_->setObjectName("sections");
-  sections_->setAccessibleName("Sekcje");
+  sections_->setAccessibleName(tr("Sekcje"));
   sections_->setMaximumWidth(170);
   summary_ = new QLabel(this);
   summary_->setObjectName("summary");
-  summary_->setAccessibleName("Wyniki sekcji");
+  summary_->setAccessibleName(tr("Wyniki sekcji"));
   summary_->setWordWrap(true);
   summary_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  heads_ = table(QString::fromUtf8("Głowice"),
-                 {"Obiekt", "X [m]", "Y [m]", QString::fromUtf8("Ciśnienie [atm]"), QString::fromUtf8("Wydatek [m³/h]")},
+  heads_ = table(tr("Głowice"), {tr("Obiekt"), tr("X [m]"), tr("Y [m]"), tr("Ciśnienie [atm]"), tr("Wydatek [m³/h]")},
                  this);
   heads_->setObjectName("heads");
-  pipes_ = table("Rury",
-                 {"Rura", "Odcinek", QString::fromUtf8("Długość [m]"), QString::fromUtf8("Średnica wewn. [mm]"),
-                  QString::fromUtf8("Przepływ [m³/h]"), QString::fromUtf8("Prędkość [m/s]"), "Strata [atm]"},
+  pipes_ = table(tr("Rury"),
+                 {tr("Rura"), tr("Odcinek"), tr("Długość [m]"), tr("Średnica wewn. [mm]"), tr("Przepływ [m³/h]"),
+                  tr("Prędkość [m/s]"), tr("Strata [atm]")},
                  this);
   pipes_->setObjectName("pipes");
   warnings_ = new QListWidget(this);
   warnings_->setObjectName("warnings");
-  warnings_->setAccessibleName("Uwagi");
+  warnings_->setAccessibleName(tr("Uwagi"));
   warnings_->setWordWrap(true);
   tabs_ = new QTabWidget(this);
-  tabs_->setAccessibleName("Wyniki");
-  tabs_->addTab(heads_, QString::fromUtf8("Głowice"));
-  tabs_->addTab(pipes_, "Rury");
-  tabs_->addTab(warnings_, "Uwagi");
+  tabs_->setAccessibleName(tr("Wyniki"));
+  tabs_->addTab(heads_, tr("Głowice"));
+  tabs_->addTab(pipes_, tr("Rury"));
+  tabs_->addTab(warnings_, tr("Uwagi"));
   auto* right = new QVBoxLayout;
   right->addWidget(summary_);
   right->addWidget(tabs_, 1);
@@ -122,9 +121,9 @@ CDlgNetwork::CDlgNetwork(CGraphicPlane& doc, std::function<void(const network::S
   middle->addWidget(sections_);
   middle->addLayout(right, 1);
 
-  auto* size = namedButton(QString::fromUtf8("Dobierz średnice rur"), this);
+  auto* size = namedButton(tr("Dobierz średnice rur"), this);
   size->setObjectName("sizePipes");
-  auto* close = namedButton("Zamknij", this);
+  auto* close = namedButton(tr("Zamknij"), this);
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(size);
   buttons->addStretch();
@@ -159,8 +158,8 @@ int CDlgNetwork::currentSection() const {
 bool CDlgNetwork::recompute() {
   const auto d = strictDecimalText(diameter_->text());
   if (!d || *d < 2 || *d > 1000) {
-    platform::tell(platform::utf8ToCp1250("Średnica rur bez typu musi wynosić od 2 do 1000 mm."),
-                   platform::utf8ToCp1250("Analiza hydrauliczna sieci"));
+    platform::tell(platform::cp(tr("Średnica rur bez typu musi wynosić od 2 do 1000 mm.")),
+                   platform::cp(tr("Analiza hydrauliczna sieci")));
     diameter_->setFocus();
     return false;
   }
@@ -170,7 +169,7 @@ bool CDlgNetwork::recompute() {
   const int kept = currentSection();
   sections_->clear();
   for (const network::SectionResult& s : result_.sections) {
-    QString name = QString("Sekcja %1").arg(s.section + 1);
+    QString name = tr("Sekcja %1").arg(s.section + 1);
     if (!s.warnings.empty()) name += QString::fromUtf8("  ⚠");
     auto* item = new QListWidgetItem(name, sections_);
     item->setData(kObjectRole, s.section);
@@ -202,14 +201,14 @@ void CDlgNetwork::showSection() {
   for (const network::SectionResult& s : result_.sections) {
     if (s.section != section) continue;
     if (!s.solved || s.heads.empty()) {
-      summary_->setText(QString::fromUtf8("Sekcja %1: brak wyników — zob. uwagi.").arg(s.section + 1));
+      summary_->setText(tr("Sekcja %1: brak wyników — zob. uwagi.").arg(s.section + 1));
     } else {
       double fastest = 0;
       for (const auto& p : s.pipes) fastest = std::max(fastest, p.velocityMS);
       summary_->setText(
-          QString::fromUtf8("Źródło: %1 atm; potrzebne dla najniżej zasilanej głowicy: %2 atm. Głowice: %3 – %4 atm, "
-                            "różnica %5 % najwyższego (dopuszczalne 20 %). Przepływ sekcji: %6 m³/h; największa "
-                            "prędkość w rurach: %7 m/s (dopuszczalne 1,5 m/s).")
+          tr("Źródło: %1 atm; potrzebne dla najniżej zasilanej głowicy: %2 atm. Głowice: %3 – %4 atm, "
+             "różnica %5 % najwyższego (dopuszczalne 20 %). Przepływ sekcji: %6 m³/h; największa "
+             "prędkość w rurach: %7 m/s (dopuszczalne 1,5 m/s).")
               .arg(number(s.sourcePressureAtm, 2), number(s.requiredSourcePressureAtm, 2),
                    number(s.minHeadPressureAtm, 2), number(s.maxHeadPressureAtm, 2), number(s.pressureSpreadPct, 1),
                    number(s.flowM3H, 3), number(fastest, 2)));
@@ -228,7 +227,7 @@ void CDlgNetwork::showSection() {
     }
     for (const network::PipeResult& p : s.pipes) {
       auto* row = new Row(pipes_);
-      row->setText(0, kindOf(doc_, p.object) + (p.assumedDiameter ? QString::fromUtf8(" (bez typu)") : QString()));
+      row->setText(0, p.assumedDiameter ? tr("%1 (bez typu)").arg(kindOf(doc_, p.object)) : kindOf(doc_, p.object));
       row->setToolTip(0, row->text(0));
       row->setData(0, kObjectRole, p.object);
       row->setNumber(1, p.segment + 1, 0);
@@ -248,7 +247,7 @@ void CDlgNetwork::showSection() {
 
 void CDlgNetwork::sizePipes() {
   if (!result_.ok) {
-    platform::tell(result_.error, platform::utf8ToCp1250("Analiza hydrauliczna sieci"));
+    platform::tell(result_.error, platform::cp(tr("Analiza hydrauliczna sieci")));
     return;
   }
   CDlgPipeSizing dlg(doc_, currentSection(), options_.defaultDiameterMm, this);
@@ -261,38 +260,38 @@ void CDlgNetwork::sizePipes() {
 
 CDlgPipeSizing::CDlgPipeSizing(const CGraphicPlane& doc, int section, double defaultDiameterMm, QWidget* parent)
     : QDialog(parent), doc_(doc), defaultDiameterMm_(defaultDiameterMm) {
-  setWindowTitle(QString::fromUtf8("Dobierz średnice rur"));
+  setWindowTitle(tr("Dobierz średnice rur"));
   setAccessibleName(windowTitle());
   auto* layout = new QVBoxLayout(this);
   auto* form = new QFormLayout;
   scope_ = new QComboBox(this);
   scope_->setObjectName("scope");
-  scope_->setAccessibleName("Zakres");
-  scope_->addItem("Wszystkie sekcje", -1);
-  for (int i = 0; i < sectionList().count(); ++i) scope_->addItem(QString("Sekcja %1").arg(i + 1), i);
+  scope_->setAccessibleName(tr("Zakres"));
+  scope_->addItem(tr("Wszystkie sekcje"), -1);
+  for (int i = 0; i < sectionList().count(); ++i) scope_->addItem(tr("Sekcja %1").arg(i + 1), i);
   scope_->setCurrentIndex(std::max(0, scope_->findData(section)));
-  form->addRow("Zakres:", scope_);
+  form->addRow(tr("Zakres:"), scope_);
   layout->addLayout(form);
-  auto* note = new QLabel(QString::fromUtf8("Dla każdego odcinka najtańsza rura z bazy danych utrzymująca prędkość wody "
-                                            "do 1,5 m/s, potem większe tam, gdzie strata ciśnienia największa, aż "
-                                            "głowice sekcji różnią się najwyżej o 20 %. Rura o odcinkach różnych "
-                                            "średnic zostaje podzielona."),
+  auto* note = new QLabel(tr("Dla każdego odcinka najtańsza rura z bazy danych utrzymująca prędkość wody "
+                             "do 1,5 m/s, potem większe tam, gdzie strata ciśnienia największa, aż "
+                             "głowice sekcji różnią się najwyżej o 20 %. Rura o odcinkach różnych "
+                             "średnic zostaje podzielona."),
                           this);
   note->setWordWrap(true);
   layout->addWidget(note);
   costs_ = new QLabel(this);
   costs_->setObjectName("costs");
-  costs_->setAccessibleName("Koszt rur");
+  costs_->setAccessibleName(tr("Koszt rur"));
   layout->addWidget(costs_);
   unmet_ = new QListWidget(this);
   unmet_->setObjectName("unmet");
-  unmet_->setAccessibleName(QString::fromUtf8("Czego nie da się spełnić"));
+  unmet_->setAccessibleName(tr("Czego nie da się spełnić"));
   unmet_->setWordWrap(true);
   layout->addWidget(unmet_, 1);
   auto* buttons = new QHBoxLayout;
-  apply_ = namedButton("Zastosuj", this);
+  apply_ = namedButton(tr("Zastosuj"), this);
   apply_->setDefault(true);
-  auto* cancel = namedButton("Anuluj", this);
+  auto* cancel = namedButton(tr("Anuluj"), this);
   buttons->addStretch();
   buttons->addWidget(apply_);
   buttons->addWidget(cancel);
@@ -321,10 +320,10 @@ void CDlgPipeSizing::compute() {
     const auto& o2 = *doc_.objects()[c.object];
     changing += c.type && (o2.elem != c.type);
   }
-  costs_->setText(QString::fromUtf8("Koszt rur: przed %1 zł, po doborze %2 zł (ceny netto). Zmienianych odcinków: %3.")
+  costs_->setText(tr("Koszt rur: przed %1 zł, po doborze %2 zł (ceny netto). Zmienianych odcinków: %3.")
                       .arg(number(sizing_.costBefore, 2), number(sizing_.costAfter, 2))
                       .arg(changing));
   for (const network::Warning& w : sizing_.unmet) new QListWidgetItem(platform::toQString(w.text), unmet_);
-  if (sizing_.unmet.empty()) new QListWidgetItem(QString::fromUtf8("Wszystkie warunki spełnione."), unmet_);
+  if (sizing_.unmet.empty()) new QListWidgetItem(tr("Wszystkie warunki spełnione."), unmet_);
   apply_->setEnabled(true);
 }

@@ -62,19 +62,19 @@ void applyFillChoice(CPrimitive& shape, int kind, platform::Colour fillColour) {
 }
 
 CDlgFillSel::CDlgFillSel(int kind, platform::Colour fillColour, QWidget* parent) : QDialog(parent) {
-  setWindowTitle(QString::fromUtf8("Przypisz/Zmień wypełnienie"));
+  setWindowTitle(tr("Przypisz/Zmień wypełnienie"));
   setAccessibleName(windowTitle());
   auto* layout = new QVBoxLayout(this);
   list_ = new QComboBox(this);
   list_->setObjectName("list1022");
-  list_->setAccessibleName(QString::fromUtf8("Rodzaj wypełnienia"));
+  list_->setAccessibleName(tr("Rodzaj wypełnienia"));
   for (int k : kFillDialogKinds) list_->addItem(platform::toQString(fillKindName(k)), k);
   layout->addWidget(list_);
   auto* row = new QHBoxLayout;
-  auto* label = new QLabel("Kolor", this);
+  auto* label = new QLabel(tr("Kolor"), this);
   swatch_ = new ColourSwatch(fillColour, this);
-  swatch_->setAccessibleName("Kolor");
-  auto* change = button(QString::fromUtf8("zmień"), this);
+  swatch_->setAccessibleName(tr("Kolor"));
+  auto* change = button(tr("zmień"), this);
   change_ = change;
   row->addWidget(label);
   row->addWidget(swatch_);
@@ -82,7 +82,7 @@ CDlgFillSel::CDlgFillSel(int kind, platform::Colour fillColour, QWidget* parent)
   row->addStretch();
   layout->addLayout(row);
   addDialogButtons(this, layout);
-  connect(change, &QPushButton::clicked, this, [this] { swatch_->pick("Kolor"); });
+  connect(change, &QPushButton::clicked, this, [this] { swatch_->pick(tr("Kolor")); });
   connect(list_, &QComboBox::currentIndexChanged, this, [this](int i) { choose(i); });
   list_->setCurrentIndex(fillDialogEntry(kind));
   choose(list_->currentIndex());
@@ -101,7 +101,7 @@ platform::Colour CDlgFillSel::colour() const { return swatch_->colour(); }
 // --- water source ---------------------------------------------------------------------
 
 CDlgSourceParams::CDlgSourceParams(float pressure, float capacity, QWidget* parent) : QDialog(parent) {
-  setWindowTitle(QString::fromUtf8("Parametry źródła wody"));
+  setWindowTitle(tr("Parametry źródła wody"));
   setAccessibleName(windowTitle());
   auto* layout = new QVBoxLayout(this);
   auto* grid = new QGridLayout;
@@ -115,13 +115,13 @@ CDlgSourceParams::CDlgSourceParams(float pressure, float capacity, QWidget* pare
     grid->addWidget(new QLabel(unit, this), row, 2);
     return edit;
   };
-  pressure_ = field(0, QString::fromUtf8("Ciśnienie robocze (dynamiczne).:"), "atm.", pressure);
-  capacity_ = field(1, QString::fromUtf8("Wydajność................................:"), "m3/h", capacity);
+  pressure_ = field(0, tr("Ciśnienie robocze (dynamiczne).:"), "atm.", pressure);
+  capacity_ = field(1, tr("Wydajność................................:"), "m3/h", capacity);
   // Typing replaces the value shown.
   pressure_->setFocus();
   pressure_->selectAll();
   layout->addLayout(grid);
-  addDialogButtons(this, layout, "OK", "Anuluj");
+  addDialogButtons(this, layout, tr("OK"), tr("Anuluj"));
 }
 
 float CDlgSourceParams::pressure() const { return parseDecimalText(platform::fromQString(pressure_->text())); }
@@ -129,7 +129,8 @@ float CDlgSourceParams::capacity() const { return parseDecimalText(platform::fro
 
 void CDlgSourceParams::accept() {
   if (!sourceParametersValid({pressure(), capacity()})) {
-    platform::tell(platform::cp("Nieprawidłowe parametry źródła wody."), "Info", platform::MessageIcon::Error);
+    platform::tell(platform::cp(tr("Nieprawidłowe parametry źródła wody.")), platform::cp(tr("Info")),
+                   platform::MessageIcon::Error);
     return;
   }
   QDialog::accept();
@@ -155,7 +156,7 @@ float sourcePressureNow() {
 
 NozzleCurve::NozzleCurve(const QString& flowUnit, QWidget* parent) : QWidget(parent), flowUnit_(flowUnit) {
   setMinimumSize(240, 170);
-  setAccessibleName("Krzywa dyszy");
+  setAccessibleName(tr("Krzywa dyszy"));
   source_ = sourcePressureNow();
 }
 
@@ -254,12 +255,12 @@ NozzleRows insertNozzleRows(const CElem* insert) {
 }
 
 CDlgNozzle::CDlgNozzle(const CElem* body, int row, QWidget* parent)
-    : CDlgNozzle(rotaryNozzleRows(body), row, QString::fromUtf8("Wybierz dyszę"), "Nazwa zraszacza", "nr dyszy",
-                 "Q [m3/h]", parent) {}
+    : CDlgNozzle(rotaryNozzleRows(body), row, tr("Wybierz dyszę"), tr("Nazwa zraszacza"), tr("nr dyszy"), "Q [m3/h]",
+                 parent) {}
 
 CDlgNozzle* CDlgNozzle::forInsert(const CElem* insert, int row, QWidget* parent) {
-  return new CDlgNozzle(insertNozzleRows(insert), row, QString::fromUtf8("Wybierz średnicę dyszy"),
-                        QString::fromUtf8("Nazwa wkładki"), "Dysza [mm]", "Q [l/h]", parent);
+  return new CDlgNozzle(insertNozzleRows(insert), row, tr("Wybierz średnicę dyszy"), tr("Nazwa wkładki"),
+                        tr("Dysza [mm]"), "Q [l/h]", parent);
 }
 
 CDlgNozzle::CDlgNozzle(const NozzleRows& rows, int row, const QString& title, const QString& nameLabel,
@@ -286,7 +287,7 @@ void CDlgNozzle::build(const QString& title, const QString& nameLabel, const QSt
   layout->addWidget(rowsLabel);
   layout->addWidget(rows_);
   points_ = new QTableWidget(4, 3, this);
-  points_->setAccessibleName("Parametry dyszy");
+  points_->setAccessibleName(tr("Parametry dyszy"));
   points_->setHorizontalHeaderLabels({"P [atm]", flowHeader, "R [m]"});
   points_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   points_->verticalHeader()->setVisible(false);
@@ -330,7 +331,7 @@ QString cellText(float v, bool twoDecimals) {
 
 QTableWidget* grid(QWidget* parent, int rows, const QStringList& headers) {
   auto* t = new QTableWidget(rows, static_cast<int>(headers.size()), parent);
-  t->setAccessibleName("Parametry dyszy");
+  t->setAccessibleName(platform::qtr("CDlgNozzleParams", "Parametry dyszy"));
   t->setHorizontalHeaderLabels(headers);
   t->setEditTriggers(QAbstractItemView::NoEditTriggers);
   t->verticalHeader()->setVisible(false);
@@ -357,11 +358,11 @@ void fillStrips(QTableWidget* t, const CPrDane* strips, bool twoDecimals) {
 }  // namespace
 
 CDlgStaticNozzles::CDlgStaticNozzles(QWidget* parent) : QDialog(parent) {
-  setWindowTitle(QString::fromUtf8("Wybierz dyszę"));
+  setWindowTitle(tr("Wybierz dyszę"));
   setAccessibleName(windowTitle());
   auto* layout = new QVBoxLayout(this);
   list_ = new QListWidget(this);
-  list_->setAccessibleName("Dysze");
+  list_->setAccessibleName(tr("Dysze"));
   list_->setMinimumWidth(320);
   std::vector<std::pair<QString, CElem*>> nozzles;
   if (const CPartix* cat = app().catalogue)
@@ -376,7 +377,7 @@ CDlgStaticNozzles::CDlgStaticNozzles(QWidget* parent) : QDialog(parent) {
   }
   if (list_->count()) list_->setCurrentRow(0);
   layout->addWidget(list_);
-  addDialogButtons(this, layout, "OK", "Anuluj");
+  addDialogButtons(this, layout, tr("OK"), tr("Anuluj"));
 }
 
 CElem* CDlgStaticNozzles::chosen() const {
@@ -385,31 +386,31 @@ CElem* CDlgStaticNozzles::chosen() const {
 }
 
 CDlgNozzleParams::CDlgNozzleParams(const CElem* nozzle, QWidget* parent) : QDialog(parent), nozzle_(nozzle) {
-  setWindowTitle("Parametry dyszy");
+  setWindowTitle(tr("Parametry dyszy"));
   setAccessibleName(windowTitle());
   auto* layout = new QVBoxLayout(this);
   auto* nameRow = new QHBoxLayout;
   auto* name = new QLineEdit(nozzle && nozzle->data ? platform::toQString(fieldText(nozzle->data->name, sizeof nozzle->data->name)) : QString(), this);
   name->setReadOnly(true);
-  name->setAccessibleName("Nazwa");
-  nameRow->addWidget(new QLabel("Nazwa", this));
+  name->setAccessibleName(tr("Nazwa"));
+  nameRow->addWidget(new QLabel(tr("Nazwa"), this));
   nameRow->addWidget(name);
   layout->addLayout(nameRow);
   const QStringList circle{"P [atm]", "Q [m3/h]", "R [m]"};
   const uint32_t kind = nozzle && nozzle->data ? nozzle->kind : 0xFFFFFFFFu;
   auto angleList = [&](int count, const std::function<float(int)>& angle) {
     angles_ = new QListWidget(this);
-    angles_->setAccessibleName(QString::fromUtf8("Kąt"));
+    angles_->setAccessibleName(tr("Kąt"));
     for (int i = 0; i < count; ++i) angles_->addItem(QString::number(static_cast<double>(angle(i)), 'f', 0));
-    layout->addWidget(new QLabel(QString::fromUtf8("Kąt"), this));
+    layout->addWidget(new QLabel(tr("Kąt"), this));
     layout->addWidget(angles_);
   };
   auto angleField = [&](float angle) {
     auto* row = new QHBoxLayout;
     auto* field = new QLineEdit(QString::number(static_cast<double>(angle), 'f', 0), this);
     field->setReadOnly(true);
-    field->setAccessibleName(QString::fromUtf8("Kąt"));
-    row->addWidget(new QLabel(QString::fromUtf8("Kąt"), this));
+    field->setAccessibleName(tr("Kąt"));
+    row->addWidget(new QLabel(tr("Kąt"), this));
     row->addWidget(field);
     layout->addLayout(row);
   };
@@ -471,7 +472,7 @@ CDlgNozzleParams::CDlgNozzleParams(const CElem* nozzle, QWidget* parent) : QDial
     connect(angles_, &QListWidget::currentRowChanged, this, &CDlgNozzleParams::showAngle);
     if (angles_->count()) angles_->setCurrentRow(0);
   }
-  addDialogButtons(this, layout, "OK", "Anuluj");
+  addDialogButtons(this, layout, tr("OK"), tr("Anuluj"));
 }
 
 void CDlgNozzleParams::showAngle(int row) {
@@ -502,11 +503,11 @@ std::string dripTypeShortName(const std::string& name) {
 }
 
 CDlgDripType::CDlgDripType(CElem* current, QWidget* parent) : QDialog(parent) {
-  setWindowTitle(QString::fromUtf8("Zmień typ linii kroplującej"));
+  setWindowTitle(tr("Zmień typ linii kroplującej"));
   setAccessibleName(windowTitle());
   auto* layout = new QVBoxLayout(this);
   list_ = new QListWidget(this);
-  list_->setAccessibleName(QString::fromUtf8("Typ linii kroplującej"));
+  list_->setAccessibleName(tr("Typ linii kroplującej"));
   std::vector<std::pair<QString, CElem*>> types;
   if (const CPartix* cat = app().catalogue)
     for (CElem* e = cat->head; e; e = e->next)
@@ -519,7 +520,7 @@ CDlgDripType::CDlgDripType(CElem* current, QWidget* parent) : QDialog(parent) {
     if (e == current) list_->setCurrentItem(item);
   }
   layout->addWidget(list_);
-  addDialogButtons(this, layout, "Zastosuj", QString::fromUtf8("Wyjście"));
+  addDialogButtons(this, layout, tr("Zastosuj"), tr("Wyjście"));
 }
 
 CElem* CDlgDripType::chosen() const {
@@ -529,7 +530,7 @@ CElem* CDlgDripType::chosen() const {
 
 CDlgReduction::CDlgReduction(CWBase& object, std::function<void()> changed, QWidget* parent)
     : QDialog(parent), object_(object), changed_(std::move(changed)) {
-  setWindowTitle("Redukcja promienia zraszania");
+  setWindowTitle(tr("Redukcja promienia zraszania"));
   setAccessibleName(windowTitle());
   setAttribute(Qt::WA_DeleteOnClose);
   full_ = object.GetType() == kTypeMicroSprinkler ? 100 : 25;
@@ -537,14 +538,14 @@ CDlgReduction::CDlgReduction(CWBase& object, std::function<void()> changed, QWid
   auto* row = new QHBoxLayout;
   slider_ = new QSlider(Qt::Horizontal, this);
   slider_->setRange(0, full_);
-  slider_->setAccessibleName(QString::fromUtf8("Redukcja promienia"));
+  slider_->setAccessibleName(tr("Redukcja promienia"));
   slider_->setMinimumWidth(220);
   row->addWidget(new QLabel("0%", this));
   row->addWidget(slider_);
   row->addWidget(new QLabel(QString("%1%").arg(full_), this));
   layout->addLayout(row);
   auto* levelRow = new QHBoxLayout;
-  auto* levelLabel = new QLabel("Poziom redukcji:", this);
+  auto* levelLabel = new QLabel(tr("Poziom redukcji:"), this);
   level_ = new QLineEdit(this);
   level_->setReadOnly(true);
   level_->setAccessibleName(levelLabel->text());
@@ -552,8 +553,8 @@ CDlgReduction::CDlgReduction(CWBase& object, std::function<void()> changed, QWid
   levelRow->addWidget(level_);
   layout->addLayout(levelRow);
   auto* box = new QDialogButtonBox(this);
-  QPushButton* ok = button("Ok", this);
-  QPushButton* leave = button(QString::fromUtf8("Wyjdź"), this);
+  QPushButton* ok = button(tr("Ok"), this);
+  QPushButton* leave = button(tr("Wyjdź"), this);
   box->addButton(ok, QDialogButtonBox::AcceptRole);
   box->addButton(leave, QDialogButtonBox::RejectRole);
   layout->addWidget(box);
@@ -580,19 +581,19 @@ void CDlgReduction::moved(int position) {
 
 CDlgObjList::CDlgObjList(CGraphicPlane& doc, std::function<void()> changed, QWidget* parent)
     : QDialog(parent, Qt::Tool), doc_(doc), changed_(std::move(changed)) {
-  setWindowTitle("Wybierz obiekt");
+  setWindowTitle(tr("Wybierz obiekt"));
   setAccessibleName(windowTitle());
   setAttribute(Qt::WA_DeleteOnClose);
   auto* layout = new QVBoxLayout(this);
   list_ = new QListWidget(this);
   list_->setObjectName("list1068");
-  list_->setAccessibleName("Obiekty planu");
+  list_->setAccessibleName(tr("Obiekty planu"));
   list_->setMinimumSize(260, 320);
   // Names are found whatever their case and Polish letters.
   auto* search = new QLineEdit(this);
   search->setObjectName("search");
-  search->setAccessibleName("Szukaj");
-  search->setPlaceholderText("Szukaj");
+  search->setAccessibleName(tr("Szukaj"));
+  search->setPlaceholderText(tr("Szukaj"));
   search->setClearButtonEnabled(true);
   layout->addWidget(search);
   connect(search, &QLineEdit::textChanged, this, [this](const QString& text) {
@@ -622,12 +623,12 @@ int rotationAngle(int sliderPosition) { return static_cast<int>(sliderPosition /
 
 CDLGRotText::CDLGRotText(int& angle, std::function<void()> changed, QWidget* parent)
     : QDialog(parent), angle_(angle), changed_(std::move(changed)) {
-  setWindowTitle(QString::fromUtf8("Obróć opis"));
+  setWindowTitle(tr("Obróć opis"));
   setAccessibleName(windowTitle());
   auto* layout = new QVBoxLayout(this);
   slider_ = new QSlider(Qt::Horizontal, this);
   slider_->setObjectName("slider1046");
-  slider_->setAccessibleName(QString::fromUtf8("Kąt opisu"));
+  slider_->setAccessibleName(tr("Kąt opisu"));
   slider_->setRange(0, 360);
   slider_->setMinimumWidth(260);
   layout->addWidget(slider_);
@@ -635,14 +636,14 @@ CDLGRotText::CDLGRotText(int& angle, std::function<void()> changed, QWidget* par
   edit_ = new QLineEdit(this);
   edit_->setObjectName("edit1013");
   edit_->setReadOnly(true);
-  edit_->setAccessibleName(QString::fromUtf8("Kąt [°]"));
+  edit_->setAccessibleName(tr("Kąt [°]"));
   auto* plus = button("+", this);
   auto* minus = button("-", this);
   row->addWidget(edit_);
   row->addWidget(plus);
   row->addWidget(minus);
   layout->addLayout(row);
-  addDialogButtons(this, layout, "Ok");
+  addDialogButtons(this, layout, tr("Ok"));
   const int start = std::clamp(rotationSliderPosition(angle_), 0, 360);
   slider_->setValue(start);
   edit_->setText(QString::number(start));
@@ -690,7 +691,7 @@ class TextPreview : public QWidget {
  public:
   TextPreview(const TextSettings& s, QWidget* parent) : QWidget(parent), s_(s) {
     setMinimumSize(223, 97);
-    setAccessibleName(QString::fromUtf8("Podgląd"));
+    setAccessibleName(platform::qtr("CDLGFonSettings", "Podgląd"));
   }
 
  protected:
@@ -720,10 +721,10 @@ class TextPreview : public QWidget {
 }  // namespace
 
 CDLGFonSettings::CDLGFonSettings(const TextSettings& start, QWidget* parent) : QDialog(parent), settings(start) {
-  setWindowTitle("Ustawienia tekstu");
+  setWindowTitle(tr("Ustawienia tekstu"));
   setAccessibleName(windowTitle());
   auto* layout = new QVBoxLayout(this);
-  auto* textLabel = new QLabel("Wpisz tekst:", this);
+  auto* textLabel = new QLabel(tr("Wpisz tekst:"), this);
   text_ = new QLineEdit(platform::toQString(settings.text), this);
   text_->setObjectName("edit1013");
   text_->setAccessibleName(textLabel->text());
@@ -733,9 +734,9 @@ CDLGFonSettings::CDLGFonSettings(const TextSettings& start, QWidget* parent) : Q
   layout->addWidget(text_);
 
   auto* grid = new QGridLayout;
-  face_ = labelledList("Czcionka", grid, 0, this);
-  size_ = labelledList("Rozmiar", grid, 1, this);
-  style_ = labelledList("Styl", grid, 2, this);
+  face_ = labelledList(tr("Czcionka"), grid, 0, this);
+  size_ = labelledList(tr("Rozmiar"), grid, 1, this);
+  style_ = labelledList(tr("Styl"), grid, 2, this);
   face_->setObjectName("list1022");
   size_->setObjectName("list1041");
   style_->setObjectName("list1024");
@@ -745,16 +746,16 @@ CDLGFonSettings::CDLGFonSettings(const TextSettings& start, QWidget* parent) : Q
   families.sort(Qt::CaseInsensitive);
   for (const QString& f : families) face_->addItem(f, f);
   for (int i = 0; i < 80; ++i) size_->addItem(QString::number(i), i);
-  style_->addItem("Normal", 400);
-  style_->addItem("Bold", 700);
+  style_->addItem(tr("Normal"), 400);
+  style_->addItem(tr("Bold"), 700);
   layout->addLayout(grid);
 
-  italic_ = new QCheckBox("kursywa", this);
+  italic_ = new QCheckBox(tr("kursywa"), this);
   italic_->setObjectName("check1002");
-  italic_->setAccessibleName("kursywa");
-  underline_ = new QCheckBox(QString::fromUtf8("podkreślenie"), this);
+  italic_->setAccessibleName(tr("kursywa"));
+  underline_ = new QCheckBox(tr("podkreślenie"), this);
   underline_->setObjectName("check1020");
-  underline_->setAccessibleName(QString::fromUtf8("podkreślenie"));
+  underline_->setAccessibleName(tr("podkreślenie"));
   auto* checks = new QHBoxLayout;
   checks->addWidget(italic_);
   checks->addWidget(underline_);
@@ -762,10 +763,10 @@ CDLGFonSettings::CDLGFonSettings(const TextSettings& start, QWidget* parent) : Q
   layout->addLayout(checks);
 
   auto* colourRow = new QHBoxLayout;
-  auto* colourLabel = new QLabel("Kolor tekstu ...", this);
+  auto* colourLabel = new QLabel(tr("Kolor tekstu ..."), this);
   swatch_ = new ColourSwatch(settings.textColour, this);
   swatch_->setAccessibleName(colourLabel->text());
-  auto* change = button(QString::fromUtf8("zmień"), this);
+  auto* change = button(tr("zmień"), this);
   colourRow->addWidget(colourLabel);
   colourRow->addWidget(swatch_);
   colourRow->addWidget(change);
@@ -810,7 +811,7 @@ CDLGFonSettings::CDLGFonSettings(const TextSettings& start, QWidget* parent) : Q
     refresh();
   });
   connect(change, &QPushButton::clicked, this, [this, refresh] {
-    swatch_->pick("Kolor tekstu");
+    swatch_->pick(tr("Kolor tekstu"));
     settings.textColour = swatch_->colour();
     refresh();
   });

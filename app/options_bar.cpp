@@ -32,34 +32,34 @@ class RefreshedCombo : public QComboBox {
 }  // namespace
 
 CMainToolBar::CMainToolBar(std::function<CProjWnd*()> view, QWidget* parent)
-    : QToolBar(QString::fromUtf8("Opcje"), parent), view_(std::move(view)) {
+    : QToolBar(tr("Opcje"), parent), view_(std::move(view)) {
   setObjectName("optionsBar");
-  setAccessibleName("Opcje");
+  setAccessibleName(tr("Opcje"));
   setMovable(false);
   setIconSize({32, 32});
 
-  addPictureButton(1009, "foldernew", "Nowy projekt", false);
-  addPictureButton(1001, "folder", QString::fromUtf8("Otwórz projekt"), false);
-  addPictureButton(1011, "foldersave", "Zapisz projekt", false);
-  addPictureButton(1012, "print", "Drukuj/Opcje drukowania", false);
-  addPictureButton(1006, "pprev", QString::fromUtf8("Podgląd wydruku"), false);
+  addPictureButton(1009, "foldernew", tr("Nowy projekt"), false);
+  addPictureButton(1001, "folder", tr("Otwórz projekt"), false);
+  addPictureButton(1011, "foldersave", tr("Zapisz projekt"), false);
+  addPictureButton(1012, "print", tr("Drukuj/Opcje drukowania"), false);
+  addPictureButton(1006, "pprev", tr("Podgląd wydruku"), false);
   addSeparator();
-  addPictureButton(1005, "grid", QString::fromUtf8("Włącz/Wyłącz siatkę"), true);
-  addPictureButton(1002, "grid2", QString::fromUtf8("Włącz/Wyłącz przyciąganie do siatki"), true);
-  addPictureButton(1003, "ortho", QString::fromUtf8("Włącz/Wyłącz ORTO"), true);
+  addPictureButton(1005, "grid", tr("Włącz/Wyłącz siatkę"), true);
+  addPictureButton(1002, "grid2", tr("Włącz/Wyłącz przyciąganie do siatki"), true);
+  addPictureButton(1003, "ortho", tr("Włącz/Wyłącz ORTO"), true);
   addSeparator();
-  addPictureButton(1007, "loopa_plus", QString::fromUtf8("Powiększ widok"), false);
-  addPictureButton(1008, "loopa_minus", "Pomniejsz widok", false);
+  addPictureButton(1007, "loopa_plus", tr("Powiększ widok"), false);
+  addPictureButton(1008, "loopa_minus", tr("Pomniejsz widok"), false);
 
-  auto* zoomLabel = new QLabel("Zoom:", this);
+  auto* zoomLabel = new QLabel(tr("Zoom:"), this);
   zoomLabel->setContentsMargins(6, 0, 4, 0);
   addWidget(zoomLabel);
   zoom_ = new QComboBox(this);
   zoom_->setObjectName(idName(1028));
-  zoom_->setToolTip(QString::fromUtf8("Powiększenie"));
+  zoom_->setToolTip(tr("Powiększenie"));
   // A list is named by the label before it; its tooltip describes it.
-  zoom_->setAccessibleName("Zoom:");
-  zoom_->setAccessibleDescription(QString::fromUtf8("Powiększenie"));
+  zoom_->setAccessibleName(tr("Zoom:"));
+  zoom_->setAccessibleDescription(tr("Powiększenie"));
   for (int p : kZoomPercent) zoom_->addItem(QString("%1%").arg(p), p);
   zoom_->setCurrentIndex(3);
   zoom_->setFocusPolicy(Qt::TabFocus);
@@ -67,15 +67,15 @@ CMainToolBar::CMainToolBar(std::function<CProjWnd*()> view, QWidget* parent)
   addWidget(zoom_);
   connect(zoom_, &QComboBox::activated, this, [this] { applyZoom(); });
 
-  auto* filterLabel = new QLabel("Edytuj", this);
+  auto* filterLabel = new QLabel(tr("Edytuj"), this);
   filterLabel->setContentsMargins(10, 0, 4, 0);
   addWidget(filterLabel);
   filter_ = new QComboBox(this);
   filter_->setObjectName(idName(1041));
-  filter_->setToolTip("Selektywna edycja");
-  filter_->setAccessibleName("Edytuj");
-  filter_->setAccessibleDescription("Selektywna edycja");
-  filter_->addItems({"Wszystko", "Teren", "System"});
+  filter_->setToolTip(tr("Selektywna edycja"));
+  filter_->setAccessibleName(tr("Edytuj"));
+  filter_->setAccessibleDescription(tr("Selektywna edycja"));
+  filter_->addItems({tr("Wszystko"), tr("Teren"), tr("System")});
   filter_->setFocusPolicy(Qt::TabFocus);
   filterLabel->setBuddy(filter_);
   addWidget(filter_);
@@ -84,52 +84,52 @@ CMainToolBar::CMainToolBar(std::function<CProjWnd*()> view, QWidget* parent)
   });
   addSeparator();
 
-  addCheck(1025, "Wybierz z listy", QString::fromUtf8("Wybór obiektu z listy"));
-  addCheck(1055, QString::fromUtf8("Ukryj tło"), QString::fromUtf8("Ukryj/Pokaż bitmapę"));
-  addCheck(1021, QString::fromUtf8("Wypełnienie"), QString::fromUtf8("Włącz/Wyłącz wypełnienia"));
-  addCheck(1020, "Punkty  kontrolne", QString::fromUtf8("Włącz/Wyłącz punkty kontrolne"));
-  addCheck(1022, QString::fromUtf8("Zasięgi"), QString::fromUtf8("Włącz/Wyłącz zasięgi"));
-  addCheck(1023, "Opisy", QString::fromUtf8("Włącz/Wyłącz opisy"));
-  addCheck(1024, "Wydatki", QString::fromUtf8("Włącz/Wyłącz wydatki"));
+  addCheck(1025, tr("Wybierz z listy"), tr("Wybór obiektu z listy"));
+  addCheck(1055, tr("Ukryj tło"), tr("Ukryj/Pokaż bitmapę"));
+  addCheck(1021, tr("Wypełnienie"), tr("Włącz/Wyłącz wypełnienia"));
+  addCheck(1020, tr("Punkty  kontrolne"), tr("Włącz/Wyłącz punkty kontrolne"));
+  addCheck(1022, tr("Zasięgi"), tr("Włącz/Wyłącz zasięgi"));
+  addCheck(1023, tr("Opisy"), tr("Włącz/Wyłącz opisy"));
+  addCheck(1024, tr("Wydatki"), tr("Włącz/Wyłącz wydatki"));
   addSeparator();
-  addCheck(1060, "Opad", QString::fromUtf8("Włącz/Wyłącz mapę opadu (mm/h) na terenie do nawadniania (Ctrl+M)"));
+  addCheck(1060, tr("Opad"), tr("Włącz/Wyłącz mapę opadu (mm/h) na terenie do nawadniania (Ctrl+M)"));
   coverageSection_ = new RefreshedCombo([this] { refreshCoverageSections(); }, this);
   coverageSection_->setObjectName("coverageSection");
-  coverageSection_->setToolTip(QString::fromUtf8("Sekcja, której opad pokazuje mapa"));
-  coverageSection_->setAccessibleName("Sekcja opadu");
+  coverageSection_->setToolTip(tr("Sekcja, której opad pokazuje mapa"));
+  coverageSection_->setAccessibleName(tr("Sekcja opadu"));
   coverageSection_->setFocusPolicy(Qt::TabFocus);
   coverageSection_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-  coverageSection_->addItem("Wszystkie sekcje", -1);
+  coverageSection_->addItem(tr("Wszystkie sekcje"), -1);
   addWidget(coverageSection_);
   connect(coverageSection_, &QComboBox::activated, this, [this] { applyCoverage(); });
   // The analysis itself on a bar of its own, which the frame places beside
   // the drawing tools (the options bar is full on a laptop's screen).
-  coverageBar_ = new QToolBar("Analiza nawadniania", parent);
+  coverageBar_ = new QToolBar(tr("Analiza nawadniania"), parent);
   coverageBar_->setObjectName("coverageBar");
-  coverageBar_->setAccessibleName("Analiza nawadniania");
+  coverageBar_->setAccessibleName(tr("Analiza nawadniania"));
   coverageBar_->setMovable(false);
   auto* analysis = new QToolButton(coverageBar_);
   analysis->setObjectName(idName(1061));
-  analysis->setText("Analiza nawadniania");
-  analysis->setToolTip(QString::fromUtf8("Analiza nawadniania: opad, równomierność i czasy pracy sekcji (Ctrl+R)"));
-  analysis->setAccessibleName("Analiza nawadniania");
+  analysis->setText(tr("Analiza nawadniania"));
+  analysis->setToolTip(tr("Analiza nawadniania: opad, równomierność i czasy pracy sekcji (Ctrl+R)"));
+  analysis->setAccessibleName(tr("Analiza nawadniania"));
   analysis->setAutoRaise(true);
   coverageBar_->addWidget(analysis);
   connect(analysis, &QToolButton::clicked, this, [this] { emit command(33011); });
   // The pipe network beside it: its map over the plan and its window.
   coverageBar_->addSeparator();
-  auto* pressure = new QCheckBox(QString::fromUtf8("Ciśnienie"), coverageBar_);
+  auto* pressure = new QCheckBox(tr("Ciśnienie"), coverageBar_);
   pressure->setObjectName(idName(1062));
-  pressure->setToolTip(QString::fromUtf8("Włącz/Wyłącz mapę ciśnienia: prędkość wody w rurach i ciśnienie głowic (Ctrl+Shift+M)"));
-  pressure->setAccessibleName(QString::fromUtf8("Ciśnienie"));
+  pressure->setToolTip(tr("Włącz/Wyłącz mapę ciśnienia: prędkość wody w rurach i ciśnienie głowic (Ctrl+Shift+M)"));
+  pressure->setAccessibleName(tr("Ciśnienie"));
   pressure->setFocusPolicy(Qt::TabFocus);
   coverageBar_->addWidget(pressure);
   connect(pressure, &QCheckBox::toggled, this, [this](bool on) { switched(1062, on); });
   auto* network = new QToolButton(coverageBar_);
   network->setObjectName(idName(1063));
-  network->setText(QString::fromUtf8("Analiza sieci"));
-  network->setToolTip(QString::fromUtf8("Analiza hydrauliczna sieci: ciśnienie głowic, przepływ i prędkość w rurach, dobór średnic (Ctrl+H)"));
-  network->setAccessibleName(QString::fromUtf8("Analiza hydrauliczna sieci"));
+  network->setText(tr("Analiza sieci"));
+  network->setToolTip(tr("Analiza hydrauliczna sieci: ciśnienie głowic, przepływ i prędkość w rurach, dobór średnic (Ctrl+H)"));
+  network->setAccessibleName(tr("Analiza hydrauliczna sieci"));
   network->setAutoRaise(true);
   coverageBar_->addWidget(network);
   connect(network, &QToolButton::clicked, this, [this] { emit command(33012); });
@@ -233,9 +233,9 @@ void CMainToolBar::refreshCoverageSections() {
   const int chosen = coverageSection();
   QSignalBlocker block(coverageSection_);
   coverageSection_->clear();
-  coverageSection_->addItem("Wszystkie sekcje", -1);
+  coverageSection_->addItem(tr("Wszystkie sekcje"), -1);
   if (app().projectOpen)
-    for (int i = 0; i < sectionList().count(); ++i) coverageSection_->addItem(QString("Sekcja %1").arg(i + 1), i);
+    for (int i = 0; i < sectionList().count(); ++i) coverageSection_->addItem(tr("Sekcja %1").arg(i + 1), i);
   const int at = coverageSection_->findData(chosen);
   coverageSection_->setCurrentIndex(at < 0 ? 0 : at);
 }

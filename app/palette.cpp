@@ -60,7 +60,7 @@ const std::map<int, std::vector<uint32_t>>& listKinds() {
 
 CPlovSysToolbar::CPlovSysToolbar(CPartix& catalogue, CDBSets* sets, QWidget* parent) : QWidget(parent) {
   setObjectName("palette");
-  setAccessibleName("Paleta");
+  setAccessibleName(tr("Paleta"));
   setCursor(Qt::OpenHandCursor);
   tools_ = new QButtonGroup(this);
   tools_->setExclusive(true);
@@ -107,81 +107,84 @@ CPlovSysToolbar::CPlovSysToolbar(CPartix& catalogue, CDBSets* sets, QWidget* par
     return e;
   };
 
-  auto* source = section(QString::fromUtf8("Źródło wody"), {});
-  addTool(source, 1011, "Wstaw", kToolWaterSource, QString::fromUtf8("Wstaw źródło wody"));
+  auto* source = section(tr("Źródło wody"), {});
+  addTool(source, 1011, tr("Wstaw"), kToolWaterSource, tr("Wstaw źródło wody"));
 
-  auto* statics = section("Zraszacze statyczne", {});
-  addList(statics, 1023, "Korpus zraszacza statycznego");
-  staticNozzle_ = readOnly(statics, 1053, QString::fromUtf8("Wybrana dysza"));
-  QPushButton* pick = addDialogButton(statics, 1054, QString::fromUtf8("Wybierz dyszę"), QString::fromUtf8("Wybierz dyszę"));
+  auto* statics = section(tr("Zraszacze statyczne"), {});
+  addList(statics, 1023, tr("Korpus zraszacza statycznego"));
+  staticNozzle_ = readOnly(statics, 1053, tr("Wybrana dysza"));
+  QPushButton* pick = addDialogButton(statics, 1054, tr("Wybierz dyszę"), tr("Wybierz dyszę"));
   connect(pick, &QPushButton::clicked, this, [this] { emit staticNozzleRequested(); });
-  addTool(statics, 1012, "Wstaw", kTypeStaticSprinkler, "Wstaw zraszacz statyczny");
+  addTool(statics, 1012, tr("Wstaw"), kTypeStaticSprinkler, tr("Wstaw zraszacz statyczny"));
 
-  auto* rotary = section(QString::fromUtf8(" Zraszacze obrotowe"), {});
-  addList(rotary, 1022, "Zraszacz obrotowy");
-  rotaryRow_ = readOnly(rotary, 1042, "Dysza zraszacza obrotowego");
-  QPushButton* nozzles = addDialogButton(rotary, 1006, "Dysze", "Dysze zraszacza obrotowego");
+  auto* rotary = section(tr(" Zraszacze obrotowe"), {});
+  addList(rotary, 1022, tr("Zraszacz obrotowy"));
+  rotaryRow_ = readOnly(rotary, 1042, tr("Dysza zraszacza obrotowego"));
+  QPushButton* nozzles = addDialogButton(rotary, 1006, tr("Dysze"), tr("Dysze zraszacza obrotowego"));
   connect(nozzles, &QPushButton::clicked, this, [this] { emit rotaryNozzlesRequested(); });
   auto* rotaryButtons = new QHBoxLayout;
   rotary->addLayout(rotaryButtons);
-  addTool(rotaryButtons, 1015, QString::fromUtf8("Zmień dyszę"), kToolChangeNozzle, QString::fromUtf8("Zmień dyszę"));
-  addTool(rotaryButtons, 1007, "Wstaw", kTypeSprinkler, "Wstaw zraszacz obrotowy");
+  addTool(rotaryButtons, 1015, tr("Zmień dyszę"), kToolChangeNozzle, tr("Zmień dyszę"));
+  addTool(rotaryButtons, 1007, tr("Wstaw"), kTypeSprinkler, tr("Wstaw zraszacz obrotowy"));
 
-  auto* micro = section("Mikrozraszacze", {});
-  addList(micro, 1033, "Mikrozraszacz");
-  addTool(micro, 1019, "Wstaw", kTypeMicroSprinkler, "Wstaw mikrozraszacz");
+  auto* micro = section(tr("Mikrozraszacze"), {});
+  addList(micro, 1033, tr("Mikrozraszacz"));
+  addTool(micro, 1019, tr("Wstaw"), kTypeMicroSprinkler, tr("Wstaw mikrozraszacz"));
 
-  auto* hadar = section("Mikrozraszacze HADAR", {});
-  hadar->addWidget(new QLabel(QString::fromUtf8("Wkładka"), this));
-  addList(hadar, 1030, QString::fromUtf8("Wkładka"));
-  hadarRow_ = readOnly(hadar, 1043, QString::fromUtf8("Dysza wkładki"));
-  QPushButton* sizes = addDialogButton(hadar, 1016, "Dysze", QString::fromUtf8("Dysze wkładki"));
+  auto* hadar = section(tr("Mikrozraszacze HADAR"), {});
+  hadar->addWidget(new QLabel(tr("Wkładka"), this));
+  addList(hadar, 1030, tr("Wkładka"));
+  hadarRow_ = readOnly(hadar, 1043, tr("Dysza wkładki"));
+  QPushButton* sizes = addDialogButton(hadar, 1016, tr("Dysze"), tr("Dysze wkładki"));
   connect(sizes, &QPushButton::clicked, this, [this] { emit insertNozzlesRequested(); });
-  addTool(hadar, 1014, "Wstaw", kTypeMicroHadar, "Wstaw mikrozraszacz HADAR");
+  addTool(hadar, 1014, tr("Wstaw"), kTypeMicroHadar, tr("Wstaw mikrozraszacz HADAR"));
 
-  auto* rws = section("Seria RWS", {});
-  addList(rws, 1032, "Seria RWS");
-  addTool(rws, 1026, "Wstaw", kTypeRws, "Wstaw RWS");
+  auto* rws = section(tr("Seria RWS"), {});
+  addList(rws, 1032, tr("Seria RWS"));
+  addTool(rws, 1026, tr("Wstaw"), kTypeRws, tr("Wstaw RWS"));
 
-  auto* drip = section(QString::fromUtf8("Linie kroplujące"), {});
-  addList(drip, 1031, QString::fromUtf8("Linia kroplująca"));
+  auto* drip = section(tr("Linie kroplujące"), {});
+  addList(drip, 1031, tr("Linia kroplująca"));
   auto* dripButtons = new QHBoxLayout;
   drip->addLayout(dripButtons);
-  addTool(dripButtons, 1018, "Wstaw", kTypeDripline, QString::fromUtf8("Wstaw linię kroplującą"));
-  addTool(dripButtons, 1029, QString::fromUtf8("Zmień typ"), kToolDripType, QString::fromUtf8("Zmień typ linii kroplującej"));
+  addTool(dripButtons, 1018, tr("Wstaw"), kTypeDripline, tr("Wstaw linię kroplującą"));
+  addTool(dripButtons, 1029, tr("Zmień typ"), kToolDripType, tr("Zmień typ linii kroplującej"));
 
-  auto* pipes = section("Rury", {});
-  for (auto [id, text] : {std::pair<int, const char*>{1048, "Parametry rury głównej"},
-                          {1001, "Parametry rur bocznych"}, {1047, "Kalkulator"}}) {
-    QPushButton* b = addDialogButton(pipes, id, QString::fromUtf8(text), QString::fromUtf8(text));
+  auto* pipes = section(tr("Rury"), {});
+  for (auto [id, text] :
+       {std::pair<int, const char*>{1048, QT_TRANSLATE_NOOP("CPlovSysToolbar", "Parametry rury głównej")},
+        {1001, QT_TRANSLATE_NOOP("CPlovSysToolbar", "Parametry rur bocznych")},
+        {1047, QT_TRANSLATE_NOOP("CPlovSysToolbar", "Kalkulator")}}) {
+    const QString caption = platform::qtr("CPlovSysToolbar", text);
+    QPushButton* b = addDialogButton(pipes, id, caption, caption);
     connect(b, &QPushButton::clicked, this, [this, id] { emit dialogRequested(id); });
   }
-  addTool(pipes, 1008, QString::fromUtf8("Rysuj rurę"), kTypePipe, QString::fromUtf8("Rysuj rurę"));
+  addTool(pipes, 1008, tr("Rysuj rurę"), kTypePipe, tr("Rysuj rurę"));
 
-  auto* setsBox = section(QString::fromUtf8("Zestawy połączeniowe"), {});
-  addList(setsBox, 1024, QString::fromUtf8("Zestaw połączeniowy"));
-  addTool(setsBox, 1009, "Wstaw", kTypeSet, QString::fromUtf8("Wstaw zestaw połączeniowy"));
+  auto* setsBox = section(tr("Zestawy połączeniowe"), {});
+  addList(setsBox, 1024, tr("Zestaw połączeniowy"));
+  addTool(setsBox, 1009, tr("Wstaw"), kTypeSet, tr("Wstaw zestaw połączeniowy"));
 
-  auto* boxes = section("Studzienki", {});
-  addList(boxes, 1035, "Studzienka");
-  addTool(boxes, 1021, "Wstaw", kTypeValveBox, "Wstaw studzienkę");
+  auto* boxes = section(tr("Studzienki"), {});
+  addList(boxes, 1035, tr("Studzienka"));
+  addTool(boxes, 1021, tr("Wstaw"), kTypeValveBox, tr("Wstaw studzienkę"));
 
-  auto* valves = section("Zawory elektromagnetyczne", {});
-  addList(valves, 1025, QString::fromUtf8("Zawór elektromagnetyczny"));
-  addTool(valves, 1010, "Wstaw", kTypeValve, QString::fromUtf8("Wstaw zawór"));
+  auto* valves = section(tr("Zawory elektromagnetyczne"), {});
+  addList(valves, 1025, tr("Zawór elektromagnetyczny"));
+  addTool(valves, 1010, tr("Wstaw"), kTypeValve, tr("Wstaw zawór"));
 
-  auto* controllers = section("Sterowniki", {});
-  addList(controllers, 1028, "Sterownik");
-  addTool(controllers, 1013, "Wstaw", kTypeController, "Wstaw sterownik");
+  auto* controllers = section(tr("Sterowniki"), {});
+  addList(controllers, 1028, tr("Sterownik"));
+  addTool(controllers, 1013, tr("Wstaw"), kTypeController, tr("Wstaw sterownik"));
 
-  auto* sensors = section("Czujniki", {});
-  addList(sensors, 1039, "Czujnik");
-  addTool(sensors, 1038, "Wstaw", kTypeRainSensor, "Wstaw czujnik");
+  auto* sensors = section(tr("Czujniki"), {});
+  addList(sensors, 1039, tr("Czujnik"));
+  addTool(sensors, 1038, tr("Wstaw"), kTypeRainSensor, tr("Wstaw czujnik"));
 
-  auto* cables = section("Kable", {});
-  QPushButton* cableDialog = addDialogButton(cables, 1045, "Parametry kabli", "Parametry kabli");
+  auto* cables = section(tr("Kable"), {});
+  QPushButton* cableDialog = addDialogButton(cables, 1045, tr("Parametry kabli"), tr("Parametry kabli"));
   connect(cableDialog, &QPushButton::clicked, this, [this] { emit dialogRequested(1045); });
-  addTool(cables, 1017, "Rysuj kabel", kTypeCable, "Rysuj kabel");
+  addTool(cables, 1017, tr("Rysuj kabel"), kTypeCable, tr("Rysuj kabel"));
   column->addStretch();
 
   fillLists(catalogue, sets);

@@ -30,7 +30,7 @@ QVariant pointer(CElem* e) { return QVariant::fromValue(static_cast<void*>(e)); 
 QListWidget* pipeTypeList(QWidget* parent) {
   auto* list = new QListWidget(parent);
   list->setObjectName("pipes");
-  list->setAccessibleName("Rury do wyboru");
+  list->setAccessibleName(platform::qtr("CDlgRoute", "Rury do wyboru"));
   for (CElem* e : network::sizingCandidates(application().catalogue.head)) {
     auto* item = new QListWidgetItem(nameOf(e), list);
     item->setData(Qt::UserRole, pointer(e));
@@ -50,51 +50,51 @@ std::vector<CElem*> checkedPipes(const QListWidget* list) {
 }
 
 CDlgRoute::CDlgRoute(const CGraphicPlane&, QWidget* parent) : QDialog(parent) {
-  setWindowTitle(QString::fromUtf8("Poprowadź rury"));
+  setWindowTitle(tr("Poprowadź rury"));
   setAccessibleName(windowTitle());
   auto* layout = new QVBoxLayout(this);
-  auto* about = new QLabel(QString::fromUtf8(
-                               "Głowice, do których nie prowadzi jeszcze żadna rura, dostają zawór sekcji w studzience "
-                               "przy głowicach od strony źródła wody, rury boczne po najkrótszym drzewie omijającym "
-                               "budynki i wodę oraz rurę główną od źródła; potem program dobiera średnice rur."),
+  auto* about = new QLabel(tr("Głowice, do których nie prowadzi jeszcze żadna rura, dostają zawór sekcji w studzience "
+                              "przy głowicach od strony źródła wody, rury boczne po najkrótszym drzewie omijającym "
+                              "budynki i wodę oraz rurę główną od źródła; potem program dobiera średnice rur."),
                            this);
   about->setWordWrap(true);
   layout->addWidget(about);
   auto* form = new QFormLayout;
   section_ = new QComboBox(this);
   section_->setObjectName("section");
-  section_->setAccessibleName("Sekcja");
-  section_->addItem("Wszystkie sekcje", -1);
+  section_->setAccessibleName(tr("Sekcja"));
+  section_->addItem(tr("Wszystkie sekcje"), -1);
   const CSectionList& sections = sectionList();
   for (int i = 0; i < sections.count(); ++i) {
-    QString text = QString::fromUtf8("Sekcja %1").arg(i + 1);
-    if (!sections.item(i).desc.empty()) text += QString::fromUtf8(" – ") + platform::toQString(sections.item(i).desc);
+    const QString text = sections.item(i).desc.empty()
+                             ? tr("Sekcja %1").arg(i + 1)
+                             : tr("Sekcja %1 – %2").arg(i + 1).arg(platform::toQString(sections.item(i).desc));
     section_->addItem(text, i);
   }
-  form->addRow("Sekcja:", section_);
+  form->addRow(tr("Sekcja:"), section_);
   CElem* head = application().catalogue.head;
   valve_ = new QComboBox(this);
   valve_->setObjectName("valve");
-  valve_->setAccessibleName(QString::fromUtf8("Zawór sekcji"));
-  valve_->addItem(QString::fromUtf8("Pierwszy, który przeniesie wydatek sekcji"), pointer(nullptr));
+  valve_->setAccessibleName(tr("Zawór sekcji"));
+  valve_->addItem(tr("Pierwszy, który przeniesie wydatek sekcji"), pointer(nullptr));
   box_ = new QComboBox(this);
   box_->setObjectName("valveBox");
-  box_->setAccessibleName(QString::fromUtf8("Studzienka zaworów"));
-  box_->addItem(QString::fromUtf8("Pierwsza z bazy danych"), pointer(nullptr));
+  box_->setAccessibleName(tr("Studzienka zaworów"));
+  box_->addItem(tr("Pierwsza z bazy danych"), pointer(nullptr));
   for (CElem* e = head; e; e = e->next) {
     if (!e->data || e->archived || e->deleted) continue;
     if (e->kind == kKindValve) valve_->addItem(nameOf(e), pointer(e));
     if (e->kind == kKindValveBox) box_->addItem(nameOf(e), pointer(e));
   }
-  form->addRow(QString::fromUtf8("Zawór sekcji:"), valve_);
-  form->addRow(QString::fromUtf8("Studzienka zaworów:"), box_);
+  form->addRow(tr("Zawór sekcji:"), valve_);
+  form->addRow(tr("Studzienka zaworów:"), box_);
   pipes_ = pipeTypeList(this);
-  form->addRow("Rury do wyboru:", pipes_);
+  form->addRow(tr("Rury do wyboru:"), pipes_);
   layout->addLayout(form);
   auto* buttons = new QHBoxLayout;
-  QPushButton* run = namedButton(QString::fromUtf8("Poprowadź"), this);
+  QPushButton* run = namedButton(tr("Poprowadź"), this);
   run->setDefault(true);
-  QPushButton* cancel = namedButton("Anuluj", this);
+  QPushButton* cancel = namedButton(tr("Anuluj"), this);
   buttons->addStretch();
   buttons->addWidget(run);
   buttons->addWidget(cancel);

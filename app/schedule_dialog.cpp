@@ -68,31 +68,31 @@ bool sameSoil(const SectionSoil& a, const SectionSoil& b) {
 
 CDlgClimate::CDlgClimate(const SiteClimate& climate, int sections, QWidget* parent)
     : QDialog(parent), climate_(climate) {
-  setWindowTitle(u("Klimat i gleba"));
+  setWindowTitle(tr("Klimat i gleba"));
   auto* layout = new QVBoxLayout(this);
 
-  auto* site = new QGroupBox(u("Miejsce"));
+  auto* site = new QGroupBox(tr("Miejsce"));
   auto* siteForm = new QFormLayout(site);
   station_ = new QLineEdit(text(climate.station));
-  station_->setPlaceholderText(u("skąd pochodzą dane, np. stacja i okres średnich"));
-  siteForm->addRow(u("Źródło danych:"), station_);
+  station_->setPlaceholderText(tr("skąd pochodzą dane, np. stacja i okres średnich"));
+  siteForm->addRow(tr("Źródło danych:"), station_);
   latitude_ = spin(-90, 90, climate.latitudeDeg, 3, u("°"));
-  altitude_ = spin(-500, 9000, climate.altitudeM, 0, u(" m n.p.m."));
+  altitude_ = spin(-500, 9000, climate.altitudeM, 0, tr(" m n.p.m."));
   windHeight_ = spin(0.5, 100, climate.windHeightM, 1, u(" m"));
   auto* row = new QHBoxLayout;
   row->addWidget(latitude_);
-  row->addWidget(new QLabel(u("Wysokość:")));
+  row->addWidget(new QLabel(tr("Wysokość:")));
   row->addWidget(altitude_);
-  row->addWidget(new QLabel(u("Pomiar wiatru na wysokości:")));
+  row->addWidget(new QLabel(tr("Pomiar wiatru na wysokości:")));
   row->addWidget(windHeight_);
-  siteForm->addRow(u("Szerokość geograficzna:"), row);
+  siteForm->addRow(tr("Szerokość geograficzna:"), row);
   layout->addWidget(site);
 
-  auto* table = new QGroupBox(u("Średnie miesięczne (puste pole: brak danych; bez temperatur miesiąc się pomija)"));
+  auto* table = new QGroupBox(tr("Średnie miesięczne (puste pole: brak danych; bez temperatur miesiąc się pomija)"));
   auto* tableLayout = new QVBoxLayout(table);
   months_ = new QTableWidget(12, 6);
-  months_->setHorizontalHeaderLabels({u("T max [°C]"), u("T min [°C]"), u("Wilgotność [%]"), u("Wiatr [m/s]"),
-                                      u("Słońce [h/dobę]"), u("Opad [mm]")});
+  months_->setHorizontalHeaderLabels({tr("T max [°C]"), tr("T min [°C]"), tr("Wilgotność [%]"), tr("Wiatr [m/s]"),
+                                      tr("Słońce [h/dobę]"), tr("Opad [mm]")});
   QStringList names;
   for (int m = 1; m <= 12; ++m) names << text(schedule::monthName(m));
   months_->setVerticalHeaderLabels(names);
@@ -105,10 +105,10 @@ CDlgClimate::CDlgClimate(const SiteClimate& climate, int sections, QWidget* pare
   months_->setMinimumHeight(months_->verticalHeader()->length() + months_->horizontalHeader()->height() + 4);
   tableLayout->addWidget(months_);
   tableLayout->addWidget(new QLabel(
-      u("ETo liczy się metodą FAO-56 Penmana-Monteitha; gdy znane są tylko temperatury, metodą Hargreavesa.")));
+      tr("ETo liczy się metodą FAO-56 Penmana-Monteitha; gdy znane są tylko temperatury, metodą Hargreavesa.")));
   layout->addWidget(table);
 
-  auto* plants = new QGroupBox(u("Współczynniki roślin KL (ET roślin = KL × ETo)"));
+  auto* plants = new QGroupBox(tr("Współczynniki roślin KL (ET roślin = KL × ETo)"));
   auto* plantRow = new QHBoxLayout(plants);
   for (int i = 0; i < kPlantKinds; ++i) {
     landscape_[i] = spin(0.05, 1.5, climate.landscape[i], 2);
@@ -117,38 +117,38 @@ CDlgClimate::CDlgClimate(const SiteClimate& climate, int sections, QWidget* pare
   }
   layout->addWidget(plants);
 
-  auto* soils = new QGroupBox(u("Rośliny i gleba sekcji"));
+  auto* soils = new QGroupBox(tr("Rośliny i gleba sekcji"));
   auto* soilLayout = new QVBoxLayout(soils);
   soils_ = new QTableWidget(0, 7);
-  soils_->setHorizontalHeaderLabels({u("Sekcja"), u("Rośliny"), u("Gleba"), u("Chłonność [mm/h]"),
-                                     u("Woda dostępna [mm/m]"), u("Korzenie [m]"), u("Zużycie [%]")});
+  soils_->setHorizontalHeaderLabels({tr("Sekcja"), tr("Rośliny"), tr("Gleba"), tr("Chłonność [mm/h]"),
+                                     tr("Woda dostępna [mm/m]"), tr("Korzenie [m]"), tr("Zużycie [%]")});
   soils_->verticalHeader()->hide();
-  addSoilRow(u("Pozostałe sekcje"), climate.defaultSoil);
-  for (int s = 1; s <= std::min(sections, kMaxSoilRows); ++s) addSoilRow(u("Sekcja %1").arg(s), climate.soilOf(s));
+  addSoilRow(tr("Pozostałe sekcje"), climate.defaultSoil);
+  for (int s = 1; s <= std::min(sections, kMaxSoilRows); ++s) addSoilRow(tr("Sekcja %1").arg(s), climate.soilOf(s));
   soils_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   soils_->setMinimumHeight(120);
   soilLayout->addWidget(soils_);
   layout->addWidget(soils);
 
-  auto* water = new QGroupBox(u("Woda i pora podlewania"));
+  auto* water = new QGroupBox(tr("Woda i pora podlewania"));
   auto* waterForm = new QGridLayout(water);
   price_ = spin(0, 1000, climate.pricePerM3, 2, u(" zł/m³"));
   storage_ = spin(0, 50, climate.surfaceStorageMm, 1, u(" mm"));
   earliest_ = new QTimeEdit(timeOf(climate.earliestMinute));
   finish_ = new QTimeEdit(timeOf(climate.finishMinute));
   for (QTimeEdit* t : {earliest_, finish_}) t->setDisplayFormat("HH:mm");
-  waterForm->addWidget(new QLabel(u("Cena wody i ścieków:")), 0, 0);
+  waterForm->addWidget(new QLabel(tr("Cena wody i ścieków:")), 0, 0);
   waterForm->addWidget(price_, 0, 1);
-  waterForm->addWidget(new QLabel(u("Retencja powierzchniowa:")), 0, 2);
+  waterForm->addWidget(new QLabel(tr("Retencja powierzchniowa:")), 0, 2);
   waterForm->addWidget(storage_, 0, 3);
-  waterForm->addWidget(new QLabel(u("Podlewanie nie wcześniej niż:")), 1, 0);
+  waterForm->addWidget(new QLabel(tr("Podlewanie nie wcześniej niż:")), 1, 0);
   waterForm->addWidget(earliest_, 1, 1);
-  waterForm->addWidget(new QLabel(u("i kończy się przed:")), 1, 2);
+  waterForm->addWidget(new QLabel(tr("i kończy się przed:")), 1, 2);
   waterForm->addWidget(finish_, 1, 3);
   layout->addWidget(water);
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-  buttons->button(QDialogButtonBox::Cancel)->setText(u("Anuluj"));
+  buttons->button(QDialogButtonBox::Cancel)->setText(tr("Anuluj"));
   connect(buttons, &QDialogButtonBox::accepted, this, &CDlgClimate::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   layout->addWidget(buttons);
@@ -162,7 +162,7 @@ void CDlgClimate::addSoilRow(const QString& name, const SectionSoil& soil) {
   label->setData(Qt::UserRole, soil.section);
   soils_->setItem(r, 0, label);
   auto* plants = new QComboBox;
-  plants->addItem(u("wg obszaru pod zraszaczami"), -1);
+  plants->addItem(tr("wg obszaru pod zraszaczami"), -1);
   for (int i = 0; i < kPlantKinds; ++i) plants->addItem(text(plantKindName(i)), i);
   plants->setCurrentIndex(plants->findData(soil.plant));
   soils_->setCellWidget(r, 1, plants);
@@ -196,7 +196,7 @@ bool CDlgClimate::read(SiteClimate& out) {
     for (int c = 0; c < 6; ++c) {
       if (!cellValue(months_->item(m, c), v[c])) {
         months_->setCurrentCell(m, c);
-        platform::tell(platform::fromQString(u("To nie jest liczba: ") + months_->item(m, c)->text()), "Info!!");
+        platform::tell(platform::cp(tr("To nie jest liczba: %1").arg(months_->item(m, c)->text())), platform::cp(tr("Info!!")));
         return false;
       }
     }
@@ -238,7 +238,7 @@ void CDlgClimate::accept() {
   SiteClimate c;
   if (!read(c)) return;
   if (const std::string fault = climateFault(c); !fault.empty()) {
-    platform::tell(fault, "Info!!");
+    platform::tell(fault, platform::cp(tr("Info!!")));
     return;
   }
   climate_ = std::move(c);
@@ -249,7 +249,7 @@ void CDlgClimate::accept() {
 
 CScheduleChart::CScheduleChart(QWidget* parent) : QWidget(parent) {
   setMinimumHeight(130);
-  setAccessibleName(u("Zużycie wody w miesiącach"));
+  setAccessibleName(tr("Zużycie wody w miesiącach"));
 }
 
 void CScheduleChart::setSchedule(const schedule::Schedule* s, int chosen) {
@@ -282,7 +282,7 @@ void CScheduleChart::paintEvent(QPaintEvent*) {
     p.drawText(QRect(x, bar.top() - fm.height() - 1, static_cast<int>(slot), fm.height()), Qt::AlignHCenter,
                QString::number(months[i].volumeM3, 'f', 1));
   }
-  p.drawText(QRect(4, 0, width() - 8, fm.height()), Qt::AlignLeft, u("Woda w miesiącu [m³]"));
+  p.drawText(QRect(4, 0, width() - 8, fm.height()), Qt::AlignLeft, tr("Woda w miesiącu [m³]"));
 }
 
 void CScheduleChart::mousePressEvent(QMouseEvent* e) {
@@ -296,21 +296,21 @@ void CScheduleChart::mousePressEvent(QMouseEvent* e) {
 
 CDlgSchedule::CDlgSchedule(const CGraphicPlane& doc, std::function<void(Action)> act, QWidget* parent)
     : QDialog(parent), doc_(doc), act_(std::move(act)) {
-  setWindowTitle(u("Harmonogram nawadniania"));
+  setWindowTitle(tr("Harmonogram nawadniania"));
   auto* layout = new QVBoxLayout(this);
   auto* top = new QHBoxLayout;
-  top->addWidget(new QLabel(u("Miesiąc:")));
+  top->addWidget(new QLabel(tr("Miesiąc:")));
   month_ = new QComboBox;
   top->addWidget(month_);
   top->addStretch();
-  auto* climate = new QPushButton(u("Klimat i gleba..."));
+  auto* climate = new QPushButton(tr("Klimat i gleba..."));
   top->addWidget(climate);
   layout->addLayout(top);
 
   table_ = new QTableWidget(0, 12);
-  table_->setHorizontalHeaderLabels({u("Sekcja"), u("Rośliny"), u("Gleba"), u("Potrzeba [mm]"), u("Opad [mm/h]"),
-                                     u("DU lq [%]"), u("Dni"), u("Czas [min]"), u("Cykle × min"), u("Wsiąkanie [min]"),
-                                     u("Start"), u("Woda [m³]")});
+  table_->setHorizontalHeaderLabels({tr("Sekcja"), tr("Rośliny"), tr("Gleba"), tr("Potrzeba [mm]"), tr("Opad [mm/h]"),
+                                     tr("DU lq [%]"), tr("Dni"), tr("Czas [min]"), tr("Cykle × min"), tr("Wsiąkanie [min]"),
+                                     tr("Start"), tr("Woda [m³]")});
   table_->verticalHeader()->hide();
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -324,13 +324,14 @@ CDlgSchedule::CDlgSchedule(const CGraphicPlane& doc, std::function<void(Action)>
   layout->addWidget(chart_);
 
   auto* buttons = new QHBoxLayout;
-  const std::pair<const char*, Action> actions[] = {{"Zapisz raport", Action::SaveReport},
-                                                    {"Drukuj raport", Action::PrintReport},
-                                                    {"Eksportuj CSV", Action::ExportCsv},
-                                                    {"Eksportuj PDF", Action::ExportPdf},
-                                                    {"Drukuj program sterownika", Action::PrintProgramme}};
+  const std::pair<const char*, Action> actions[] = {
+      {QT_TRANSLATE_NOOP("CDlgSchedule", "Zapisz raport"), Action::SaveReport},
+      {QT_TRANSLATE_NOOP("CDlgSchedule", "Drukuj raport"), Action::PrintReport},
+      {QT_TRANSLATE_NOOP("CDlgSchedule", "Eksportuj CSV"), Action::ExportCsv},
+      {QT_TRANSLATE_NOOP("CDlgSchedule", "Eksportuj PDF"), Action::ExportPdf},
+      {QT_TRANSLATE_NOOP("CDlgSchedule", "Drukuj program sterownika"), Action::PrintProgramme}};
   for (const auto& [caption, action] : actions) {
-    auto* b = new QPushButton(u(caption));
+    auto* b = new QPushButton(platform::qtr("CDlgSchedule", caption));
     b->setAutoDefault(false);
     connect(b, &QPushButton::clicked, this, [this, action = action] {
       if (act_) act_(action);
@@ -338,7 +339,7 @@ CDlgSchedule::CDlgSchedule(const CGraphicPlane& doc, std::function<void(Action)>
     buttons->addWidget(b);
   }
   buttons->addStretch();
-  auto* close = new QPushButton(u("Zamknij"));
+  auto* close = new QPushButton(tr("Zamknij"));
   connect(close, &QPushButton::clicked, this, &QDialog::accept);
   buttons->addWidget(close);
   layout->addLayout(buttons);
@@ -383,9 +384,9 @@ void CDlgSchedule::showMonth(int index) {
     const bool watered = x.runTimeMin > 0;
     QString starts;
     for (int t : x.startMinutes) starts += (starts.isEmpty() ? "" : ", ") + QString::fromStdString(schedule::clockText(t));
-    QString name = u("Sekcja %1").arg(x.section);
     const CSectionItem& item = sectionList().find(x.section - 1);
-    if (item.nr != -1 && !item.desc.empty()) name += " - " + text(item.desc);
+    const QString name = item.nr != -1 && !item.desc.empty() ? tr("Sekcja %1 - %2").arg(x.section).arg(text(item.desc))
+                                                             : tr("Sekcja %1").arg(x.section);
     const QString cells[] = {name,
                              text(plantKindName(x.plant)) + QString(" (%1)").arg(x.kl, 0, 'f', 2),
                              text(soilKindName(x.soil)),
@@ -404,8 +405,8 @@ void CDlgSchedule::showMonth(int index) {
       table_->setItem(r, c, cell);
     }
   }
-  QString line = u("ETo %1 mm/dobę (%2), opad efektywny %3 mm. Woda w miesiącu: %4 m³, koszt %5 zł; w sezonie %6 m³, "
-                   "%7 zł.")
+  QString line = tr("ETo %1 mm/dobę (%2), opad efektywny %3 mm. Woda w miesiącu: %4 m³, koszt %5 zł; w sezonie %6 m³, "
+                    "%7 zł.")
                      .arg(m.climate.etoMmDay, 0, 'f', 2)
                      .arg(m.climate.penmanMonteith ? u("Penman-Monteith") : u("Hargreaves"))
                      .arg(m.climate.effectiveRainMm, 0, 'f', 0)

@@ -18,13 +18,13 @@
 #include "sections/section_list.h"
 
 CDlgSecSel::CDlgSecSel(CProjWnd& view, QWidget* parent) : QDialog(parent), view_(view) {
-  setWindowTitle("Podziel system na sekcje");
+  setWindowTitle(tr("Podziel system na sekcje"));
   setAccessibleName(windowTitle());
   setModal(false);
   auto* layout = new QVBoxLayout(this);
   area_ = new QScrollArea(this);
   area_->setObjectName("sectionRows");
-  area_->setAccessibleName("Sekcje");
+  area_->setAccessibleName(tr("Sekcje"));
   area_->setWidgetResizable(true);
   area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   area_->setFrameShape(QFrame::NoFrame);
@@ -37,23 +37,23 @@ CDlgSecSel::CDlgSecSel(CProjWnd& view, QWidget* parent) : QDialog(parent), view_
   layout->addWidget(area_);
 
   auto* buttons = new QHBoxLayout;
-  QPushButton* add = namedButton(QString::fromUtf8("Dodaj sekcję"), this);
-  QPushButton* remove = namedButton(QString::fromUtf8("Usuń sekcję"), this);
+  QPushButton* add = namedButton(tr("Dodaj sekcję"), this);
+  QPushButton* remove = namedButton(tr("Usuń sekcję"), this);
   for (QPushButton* b : {add, remove}) b->setAutoDefault(false);
   buttons->addWidget(add);
   buttons->addWidget(remove);
   layout->addLayout(buttons);
-  QPushButton* zones = namedButton(QString::fromUtf8("Podziel na sekcje automatycznie"), this);
+  QPushButton* zones = namedButton(tr("Podziel na sekcje automatycznie"), this);
   zones->setObjectName("autoZones");
   zones->setAutoDefault(false);
   layout->addWidget(zones);
-  marking_ = new QCheckBox("  Zaznacz elementy sekcji", this);
+  marking_ = new QCheckBox(tr("  Zaznacz elementy sekcji"), this);
   marking_->setObjectName("check1002");
   layout->addWidget(marking_);
-  QPushButton* parameters = namedButton("Parametry hydrauliczne systemu", this);
+  QPushButton* parameters = namedButton(tr("Parametry hydrauliczne systemu"), this);
   parameters->setAutoDefault(false);
   layout->addWidget(parameters);
-  QPushButton* exit = namedButton(QString::fromUtf8("Wyjdź"), this);
+  QPushButton* exit = namedButton(tr("Wyjdź"), this);
   exit->setDefault(true);
   layout->addWidget(exit, 0, Qt::AlignRight);
 
@@ -87,21 +87,21 @@ void CDlgSecSel::rebuildRows(int current) {
     r.button = new CMButton(r.widget);
     r.button->setObjectName(QString("radio%1").arg(10001 + i));
     r.button->rowNumber = i;
-    r.button->setButtonText(platform::cp(QString("Sekcja %1").arg(i + 1).toUtf8().constData()));
+    r.button->setButtonText(platform::cp(tr("Sekcja %1").arg(i + 1)));
     r.button->setCheckable(true);
     r.button->setAutoDefault(false);
     r.button->setMinimumWidth(120);
     r.swatch = new ColourSwatch(table.item(i).color, r.widget);
-    r.swatch->setAccessibleName(QString("Kolor sekcji %1").arg(i + 1));
+    r.swatch->setAccessibleName(tr("Kolor sekcji %1").arg(i + 1));
     r.swatch->setToolTip(platform::toQString(table.item(i).desc));
     r.edit = namedButton("...", r.widget);
     r.edit->setObjectName(QString("button%1").arg(11002 + i));
-    r.edit->setAccessibleName(QString("Kolor i opis sekcji %1").arg(i + 1));
+    r.edit->setAccessibleName(tr("Kolor i opis sekcji %1").arg(i + 1));
     r.edit->setAutoDefault(false);
     r.edit->setFixedWidth(32);
     r.description = new QLabel(r.widget);
     r.description->setMinimumWidth(160);
-    r.description->setAccessibleName(QString("Opis sekcji %1").arg(i + 1));
+    r.description->setAccessibleName(tr("Opis sekcji %1").arg(i + 1));
     showDescription(r, table.item(i).desc);
     row->addWidget(r.button);
     row->addWidget(r.swatch);
@@ -169,7 +169,7 @@ void CDlgSecSel::deleteSection() {
 void CDlgSecSel::editRow(int i) {
   if (i < 0 || i >= rowCount()) return;
   Row& r = rows_[i];
-  r.swatch->pick(QString("Sekcja %1").arg(i + 1));
+  r.swatch->pick(tr("Sekcja %1").arg(i + 1));
   CSectionList& table = sectionList();
   CDlgTextIn names(table.item(i).desc, this);
   names.exec();

@@ -54,18 +54,20 @@ bool offered(const CElem* e) { return e && e->data && !e->deleted && !e->archive
 
 CDlgEditSets::CDlgEditSets(CDBSets& sets, CPartix& catalogue, CGraphicPlane* doc, QWidget* parent)
     : QDialog(parent), sets_(sets), cat_(catalogue), doc_(doc) {
-  setWindowTitle(QString::fromUtf8("Edycja predefiniowanych zestawów połączeniowych"));
+  setWindowTitle(tr("Edycja predefiniowanych zestawów połączeniowych"));
   setAccessibleName(windowTitle());
   auto* layout = new QVBoxLayout(this);
   auto* columns = new QHBoxLayout;
   layout->addLayout(columns);
 
   auto* left = new QVBoxLayout;
-  auto* filter = new QGroupBox("Filtr", this);
+  auto* filter = new QGroupBox(tr("Filtr"), this);
   auto* filterRow = new QHBoxLayout(filter);
-  const std::pair<const char*, int> filters[] = {{"Rury", kKindPipe}, {"Złączki", kKindFitting}, {"Wszystkie", -1}};
+  const std::pair<const char*, int> filters[] = {{QT_TRANSLATE_NOOP("CDlgEditSets", "Rury"), kKindPipe},
+                                                 {QT_TRANSLATE_NOOP("CDlgEditSets", "Złączki"), kKindFitting},
+                                                 {QT_TRANSLATE_NOOP("CDlgEditSets", "Wszystkie"), -1}};
   for (auto [text, kind] : filters) {
-    QPushButton* b = namedButton(QString::fromUtf8(text), filter);
+    QPushButton* b = namedButton(platform::qtr("CDlgEditSets", text), filter);
     b->setCheckable(true);
     b->setAutoExclusive(true);
     b->setAutoDefault(false);
@@ -77,13 +79,13 @@ CDlgEditSets::CDlgEditSets(CDBSets& sets, CPartix& catalogue, CGraphicPlane* doc
   // Names are found whatever their case and Polish letters.
   search_ = new QLineEdit(this);
   search_->setObjectName("search");
-  search_->setAccessibleName("Szukaj");
-  search_->setPlaceholderText("Szukaj");
+  search_->setAccessibleName(tr("Szukaj"));
+  search_->setPlaceholderText(tr("Szukaj"));
   search_->setClearButtonEnabled(true);
   left->addWidget(search_);
   connect(search_, &QLineEdit::textChanged, this, [this] { fillCatalogue(); });
-  left->addWidget(new QLabel("Elementy bazy danych:", this));
-  catalogue_ = sortedList("Elementy bazy danych", this);
+  left->addWidget(new QLabel(tr("Elementy bazy danych:"), this));
+  catalogue_ = sortedList(tr("Elementy bazy danych"), this);
   catalogue_->setObjectName("list1068");
   catalogue_->setMinimumSize(300, 320);
   left->addWidget(catalogue_, 1);
@@ -92,29 +94,29 @@ CDlgEditSets::CDlgEditSets(CDBSets& sets, CPartix& catalogue, CGraphicPlane* doc
   auto* middle = new QVBoxLayout;
   middle->addStretch(1);
   QPushButton* add = namedButton("->", this);
-  add->setAccessibleName(QString::fromUtf8("Dodaj element do zestawu"));
+  add->setAccessibleName(tr("Dodaj element do zestawu"));
   add->setAutoDefault(false);
   middle->addWidget(add);
   middle->addStretch(1);
   columns->addLayout(middle);
 
   auto* right = new QVBoxLayout;
-  auto* current = new QGroupBox("Aktualnie edytowany zestaw", this);
+  auto* current = new QGroupBox(tr("Aktualnie edytowany zestaw"), this);
   auto* currentLayout = new QVBoxLayout(current);
   setList_ = new QComboBox(current);
   setList_->setObjectName("list1022");
-  setList_->setAccessibleName("Aktualnie edytowany zestaw");
+  setList_->setAccessibleName(tr("Aktualnie edytowany zestaw"));
   setList_->setMinimumContentsLength(24);
   currentLayout->addWidget(setList_);
-  elements_ = sortedList("Elementy zestawu", current);
+  elements_ = sortedList(tr("Elementy zestawu"), current);
   elements_->setObjectName("list1028");
   elements_->setMinimumSize(300, 240);
   currentLayout->addWidget(elements_, 1);
   right->addWidget(current, 1);
   auto* setButtons = new QGridLayout;
-  QPushButton* newSet = namedButton("Dodaj zestaw", this);
-  QPushButton* removeSet = namedButton(QString::fromUtf8("Usuń zestaw"), this);
-  QPushButton* removeElement = namedButton(QString::fromUtf8("Usuń element"), this);
+  QPushButton* newSet = namedButton(tr("Dodaj zestaw"), this);
+  QPushButton* removeSet = namedButton(tr("Usuń zestaw"), this);
+  QPushButton* removeElement = namedButton(tr("Usuń element"), this);
   for (QPushButton* b : {newSet, removeSet, removeElement}) b->setAutoDefault(false);
   setButtons->addWidget(newSet, 0, 0);
   setButtons->addWidget(removeSet, 0, 1);
@@ -122,12 +124,12 @@ CDlgEditSets::CDlgEditSets(CDBSets& sets, CPartix& catalogue, CGraphicPlane* doc
   right->addLayout(setButtons);
   columns->addLayout(right, 1);
 
-  auto* note = new QLabel(QString::fromUtf8("Nazwy zestawów wyróżnione symbolem \" * \" oznaczają zestawy utworzone w "
-                                            "programie. Nazwy zestawów bez wyróżnika oznaczają zestawy użyte w projekcie."),
+  auto* note = new QLabel(tr("Nazwy zestawów wyróżnione symbolem \" * \" oznaczają zestawy utworzone w "
+                             "programie. Nazwy zestawów bez wyróżnika oznaczają zestawy użyte w projekcie."),
                           this);
   note->setWordWrap(true);
   layout->addWidget(note);
-  addDialogButtons(this, layout, QString::fromUtf8("Wyjście"));
+  addDialogButtons(this, layout, tr("Wyjście"));
 
   connect(add, &QPushButton::clicked, this, &CDlgEditSets::addElement);
   connect(newSet, &QPushButton::clicked, this, &CDlgEditSets::addSet);
@@ -183,8 +185,8 @@ void CDlgEditSets::fillElements() {
   for (int slot = 0; slot < s.elemCount(); ++slot) {
     if (s.removed[static_cast<size_t>(slot)] || !s.elems[static_cast<size_t>(slot)]) continue;
     const CElem* e = s.elems[static_cast<size_t>(slot)];
-    auto* item = new QListWidgetItem(toQString(elementName(e)) +
-                                     (e->archived ? QString::fromUtf8(" - ELEMENT NIEDOSTĘPNY") : QString()));
+    const QString name = toQString(elementName(e));
+    auto* item = new QListWidgetItem(e->archived ? tr("%1 - ELEMENT NIEDOSTĘPNY").arg(name) : name);
     item->setData(Qt::UserRole, slot);
     elements_->addItem(item);
   }
@@ -202,7 +204,7 @@ void CDlgEditSets::deleteElement() {
   if (current_ < 0 || !item) return;
   if (sets_.item(current_).fromProject()) {
     const auto a = platform::messages().show(
-        {cp("To jest element zestawu używanego w projekcie. Czy na pewno chcesz go usunąć ?"), "Pytanie",
+        {cp(tr("To jest element zestawu używanego w projekcie. Czy na pewno chcesz go usunąć ?")), cp(tr("Pytanie")),
          platform::MessageIcon::Question, platform::MessageButtons::OkCancel});
     if (a != platform::MessageAnswer::Ok) return;
   }
@@ -228,8 +230,8 @@ void CDlgEditSets::deleteSet() {
   const uint32_t key = static_cast<uint32_t>(s.id);
   const bool placed = doc_ && setUsedOnPlan(*doc_, key);
   if (s.fromProject() || placed) {
-    const auto a = platform::messages().show({cp("To jest zestaw używany w projekcie. Czy na pewno chcesz go usunąć?"),
-                                              "Pytanie", platform::MessageIcon::Question,
+    const auto a = platform::messages().show({cp(tr("To jest zestaw używany w projekcie. Czy na pewno chcesz go usunąć?")),
+                                              cp(tr("Pytanie")), platform::MessageIcon::Question,
                                               platform::MessageButtons::OkCancel});
     if (a != platform::MessageAnswer::Ok) return;
     if (doc_) {
@@ -273,70 +275,78 @@ struct Category {
 
 const std::vector<Category>& categories() {
   static const std::vector<Category> table = {
-      {"Zraszacze statyczne",
-       {{"obudowy", ofKind(6)},
-        {"dysze st.„okrąg” nieregulowane", ofKind(19)},
-        {"dysze st.„okrąg” regulowane", ofKind(7)},
-        {"dysze st.„prostokąt” nieregulowane", ofKind(8)},
-        {"dysze rot.„okrąg” nieregulowane", ofKind(20)},
-        {"dysze rot.„okrąg” regulowane", ofKind(17)},
-        {"dysze rot.„prostokąt” nieregulowane", ofKind(21)}}},
-      {"Zraszacze obrotowe", {{"", ofKind(0)}}},
-      {"Mikrozraszacze", {{"", ofKind(24)}}},
-      {"Mikrozraszacze HADAR", {{"podstawa", ofKind(16)}, {"wkładki zraszające", ofKind(13)}, {"dysze", ofKind(15)}}},
-      {"Seria RWS", {{"", ofKind(22)}}},
-      {"Linie kroplujące", {{"", ofKind(9)}}},
-      {"Sterowniki", {{"", ofKind(1)}}},
-      {"Zawory elektromagnetyczne", {{"", ofKind(2)}}},
-      {"Czujniki", {{"opadu deszczu", ofKind(14)}, {"wilgotności gleby", ofKind(23)}}},
-      {"Filtry", {{"", ofKind(11)}}},
-      {"Regulatory ciśnienia", {{"", ofKind(10)}}},
-      {"Studzienki", {{"prostokątne", boxes(false)}, {"okrągłe", boxes(true)}}},
-      {"Złączki", {{"", ofKind(4)}}},
-      {"Rury", {{"", ofKind(3)}}},
-      {"Przewody elektryczne", {{"", ofKind(18)}}},
-      {"Inne", {{"", ofKind(5)}}},
+      {QT_TRANSLATE_NOOP("CDlgAddRepSec", "Zraszacze statyczne"),
+       {{QT_TRANSLATE_NOOP("CDlgAddRepSec", "obudowy"), ofKind(6)},
+        {QT_TRANSLATE_NOOP("CDlgAddRepSec", "dysze st.„okrąg” nieregulowane"), ofKind(19)},
+        {QT_TRANSLATE_NOOP("CDlgAddRepSec", "dysze st.„okrąg” regulowane"), ofKind(7)},
+        {QT_TRANSLATE_NOOP("CDlgAddRepSec", "dysze st.„prostokąt” nieregulowane"), ofKind(8)},
+        {QT_TRANSLATE_NOOP("CDlgAddRepSec", "dysze rot.„okrąg” nieregulowane"), ofKind(20)},
+        {QT_TRANSLATE_NOOP("CDlgAddRepSec", "dysze rot.„okrąg” regulowane"), ofKind(17)},
+        {QT_TRANSLATE_NOOP("CDlgAddRepSec", "dysze rot.„prostokąt” nieregulowane"), ofKind(21)}}},
+      {QT_TRANSLATE_NOOP("CDlgAddRepSec", "Zraszacze obrotowe"), {{"", ofKind(0)}}},
+      {QT_TRANSLATE_NOOP("CDlgAddRepSec", "Mikrozraszacze"), {{"", ofKind(24)}}},
+      {QT_TRANSLATE_NOOP("CDlgAddRepSec", "Mikrozraszacze HADAR"),
+       {{QT_TRANSLATE_NOOP("CDlgAddRepSec", "podstawa"), ofKind(16)},
+        {QT_TRANSLATE_NOOP("CDlgAddRepSec", "wkładki zraszające"), ofKind(13)},
+        {QT_TRANSLATE_NOOP("CDlgAddRepSec", "dysze"), ofKind(15)}}},
+      {QT_TRANSLATE_NOOP("CDlgAddRepSec", "Seria RWS"), {{"", ofKind(22)}}},
+      {QT_TRANSLATE_NOOP("CDlgAddRepSec", "Linie kroplujące"), {{"", ofKind(9)}}},
+      {QT_TRANSLATE_NOOP("CDlgAddRepSec", "Sterowniki"), {{"", ofKind(1)}}},
+      {QT_TRANSLATE_NOOP("CDlgAddRepSec", "Zawory elektromagnetyczne"), {{"", ofKind(2)}}},
+      {QT_TRANSLATE_NOOP("CDlgAddRepSec", "Czujniki"),
+       {{QT_TRANSLATE_NOOP("CDlgAddRepSec", "opadu deszczu"), ofKind(14)},
+        {QT_TRANSLATE_NOOP("CDlgAddRepSec", "wilgotności gleby"), ofKind(23)}}},
+      {QT_TRANSLATE_NOOP("CDlgAddRepSec", "Filtry"), {{"", ofKind(11)}}},
+      {QT_TRANSLATE_NOOP("CDlgAddRepSec", "Regulatory ciśnienia"), {{"", ofKind(10)}}},
+      {QT_TRANSLATE_NOOP("CDlgAddRepSec", "Studzienki"),
+       {{QT_TRANSLATE_NOOP("CDlgAddRepSec", "prostokątne"), boxes(false)},
+        {QT_TRANSLATE_NOOP("CDlgAddRepSec", "okrągłe"), boxes(true)}}},
+      {QT_TRANSLATE_NOOP("CDlgAddRepSec", "Złączki"), {{"", ofKind(4)}}},
+      {QT_TRANSLATE_NOOP("CDlgAddRepSec", "Rury"), {{"", ofKind(3)}}},
+      {QT_TRANSLATE_NOOP("CDlgAddRepSec", "Przewody elektryczne"), {{"", ofKind(18)}}},
+      {QT_TRANSLATE_NOOP("CDlgAddRepSec", "Inne"), {{"", ofKind(5)}}},
   };
   return table;
 }
 
 QString sectionText(int section) {
-  return section == ExtraReportElement::kNoSection ? QString("bez sekcji") : QString("Sekcja %1").arg(section + 1);
+  return section == ExtraReportElement::kNoSection ? platform::qtr("CDlgAddRepSec", "bez sekcji")
+                                                   : platform::qtr("CDlgAddRepSec", "Sekcja %1").arg(section + 1);
 }
 
 }  // namespace
 
 CDlgItemProp::CDlgItemProp(QWidget* parent) : QDialog(parent) {
-  setWindowTitle(QString::fromUtf8("Właściwości"));
+  setWindowTitle(tr("Właściwości"));
   setAccessibleName(windowTitle());
   auto* layout = new QVBoxLayout(this);
   auto* grid = new QGridLayout;
   section_ = new QComboBox(this);
   section_->setObjectName("list1066");
-  section_->setAccessibleName("Sekcja");
-  section_->addItem("Bez sekcji", ExtraReportElement::kNoSection);
+  section_->setAccessibleName(tr("Sekcja"));
+  section_->addItem(tr("Bez sekcji"), ExtraReportElement::kNoSection);
   const CSectionList& table = ::sectionList();
   for (int i = 0; i < table.count(); ++i) {
-    QString text = QString("Sekcja %1 ").arg(i + 1);
+    QString text = tr("Sekcja %1 ").arg(i + 1);
     if (!table.item(i).desc.empty()) text += "(" + toQString(table.item(i).desc) + ")";
     section_->addItem(text, i);
   }
   quantity_ = new QLineEdit("1", this);
   quantity_->setObjectName("edit1013");
-  quantity_->setAccessibleName(QString::fromUtf8("Ilość"));
-  grid->addWidget(new QLabel("Sekcja", this), 0, 0);
+  quantity_->setAccessibleName(tr("Ilość"));
+  grid->addWidget(new QLabel(tr("Sekcja"), this), 0, 0);
   grid->addWidget(section_, 0, 1, 1, 2);
-  grid->addWidget(new QLabel(QString::fromUtf8("Ilość"), this), 1, 0);
+  grid->addWidget(new QLabel(tr("Ilość"), this), 1, 0);
   grid->addWidget(quantity_, 1, 1);
-  grid->addWidget(new QLabel("[szt./m]", this), 1, 2);
+  grid->addWidget(new QLabel(tr("[szt./m]"), this), 1, 2);
   layout->addLayout(grid);
-  addDialogButtons(this, layout, "OK", "Anuluj");
+  addDialogButtons(this, layout, tr("OK"), tr("Anuluj"));
 }
 
 void CDlgItemProp::accept() {
   const int n = static_cast<int>(parseUnsignedText(platform::fromQString(quantity_->text())));
   if (n <= 0) {
-    platform::tell(cp("Proszę wpisać wartość większą od 0."), "Informacja", platform::MessageIcon::Warning);
+    platform::tell(cp(tr("Proszę wpisać wartość większą od 0.")), cp(tr("Informacja")), platform::MessageIcon::Warning);
     quantity_->setFocus();
     quantity_->selectAll();
     return;
@@ -348,30 +358,30 @@ void CDlgItemProp::accept() {
 
 CDlgAddRepSec::CDlgAddRepSec(CExtraReportElements& elements, CPartix& catalogue, QWidget* parent)
     : QDialog(parent), elements_(elements), cat_(catalogue) {
-  setWindowTitle("Dodaj do raportu elementy z bazy danych");
+  setWindowTitle(tr("Dodaj do raportu elementy z bazy danych"));
   setAccessibleName(windowTitle());
   auto* layout = new QVBoxLayout(this);
   auto* columns = new QHBoxLayout;
   layout->addLayout(columns);
   auto* left = new QVBoxLayout;
-  auto* categoriesBox = new QGroupBox("Kategorie", this);
+  auto* categoriesBox = new QGroupBox(tr("Kategorie"), this);
   auto* categoriesLayout = new QGridLayout(categoriesBox);
   category_ = new QComboBox(categoriesBox);
   category_->setObjectName("list1022");
-  category_->setAccessibleName("Kategorie");
-  for (const Category& c : categories()) category_->addItem(QString::fromUtf8(c.name));
+  category_->setAccessibleName(tr("Kategorie"));
+  for (const Category& c : categories()) category_->addItem(platform::qtr("CDlgAddRepSec", c.name));
   subcategory_ = new QComboBox(categoriesBox);
   subcategory_->setObjectName("list1041");
-  subcategory_->setAccessibleName("podkategoria");
-  filter_ = new QCheckBox("Filtruj", categoriesBox);
+  subcategory_->setAccessibleName(tr("podkategoria"));
+  filter_ = new QCheckBox(tr("Filtruj"), categoriesBox);
   filter_->setObjectName("check1065");
   categoriesLayout->addWidget(category_, 0, 0, 1, 2);
-  categoriesLayout->addWidget(new QLabel("podkategoria:", categoriesBox), 1, 0);
+  categoriesLayout->addWidget(new QLabel(tr("podkategoria:"), categoriesBox), 1, 0);
   categoriesLayout->addWidget(subcategory_, 1, 1);
   categoriesLayout->addWidget(filter_, 2, 0, 1, 2);
   left->addWidget(categoriesBox);
-  left->addWidget(new QLabel("Elementy bazy danych:", this));
-  catalogue_ = sortedList("Elementy bazy danych", this);
+  left->addWidget(new QLabel(tr("Elementy bazy danych:"), this));
+  catalogue_ = sortedList(tr("Elementy bazy danych"), this);
   catalogue_->setObjectName("list1002");
   catalogue_->setMinimumSize(300, 300);
   left->addWidget(catalogue_, 1);
@@ -380,25 +390,25 @@ CDlgAddRepSec::CDlgAddRepSec(CExtraReportElements& elements, CPartix& catalogue,
   auto* right = new QVBoxLayout;
   view_ = new QTreeWidget(this);
   view_->setObjectName("list1063");
-  view_->setAccessibleName("Elementy dodane do raportu");
+  view_->setAccessibleName(tr("Elementy dodane do raportu"));
   view_->setRootIsDecorated(false);
   view_->setAllColumnsShowFocus(true);
-  view_->setHeaderLabels({"Sekcja ", "Nazwa elementu", QString::fromUtf8("Ilość [szt./m]")});
+  view_->setHeaderLabels({tr("Sekcja "), tr("Nazwa elementu"), tr("Ilość [szt./m]")});
   view_->setColumnWidth(0, 90);
   view_->setColumnWidth(1, 190);
   view_->setColumnWidth(2, 80);
   view_->setMinimumWidth(90 + 190 + 80 + 8);
   right->addWidget(view_, 1);
   auto* buttons = new QHBoxLayout;
-  QPushButton* add = namedButton("Dodaj", this);
-  QPushButton* remove = namedButton(QString::fromUtf8("Usuń element"), this);
+  QPushButton* add = namedButton(tr("Dodaj"), this);
+  QPushButton* remove = namedButton(tr("Usuń element"), this);
   for (QPushButton* b : {add, remove}) b->setAutoDefault(false);
   buttons->addWidget(add);
   buttons->addWidget(remove);
   buttons->addStretch(1);
   right->addLayout(buttons);
   columns->addLayout(right, 1);
-  addDialogButtons(this, layout, QString::fromUtf8("Wyjście"));
+  addDialogButtons(this, layout, tr("Wyjście"));
 
   connect(category_, &QComboBox::currentIndexChanged, this, [this] {
     fillSubcategories();
@@ -420,7 +430,7 @@ void CDlgAddRepSec::fillSubcategories() {
   const int c = category_->currentIndex();
   if (c < 0) return;
   for (const Subcategory& s : categories()[static_cast<size_t>(c)].subs)
-    if (*s.name) subcategory_->addItem(QString::fromUtf8(s.name));
+    if (*s.name) subcategory_->addItem(platform::qtr("CDlgAddRepSec", s.name));
   subcategory_->setCurrentIndex(subcategory_->count() ? 0 : -1);
 }
 
@@ -448,7 +458,7 @@ void CDlgAddRepSec::fillView() {
 void CDlgAddRepSec::addElement() {
   CElem* e = itemElement(catalogue_->currentItem());
   if (!e) {
-    platform::tell(cp("Najpierw wybierz element z listy."), "Informacja");
+    platform::tell(cp(tr("Najpierw wybierz element z listy.")), cp(tr("Informacja")));
     return;
   }
   CDlgItemProp props(this);

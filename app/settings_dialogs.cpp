@@ -35,7 +35,7 @@ class FontPreview : public QWidget {
   FontPreview(const AppSettings& s, const ColourSwatch* colour, QWidget* parent)
       : QWidget(parent), s_(s), colour_(colour) {
     setMinimumSize(220, 90);
-    setAccessibleName(QString::fromUtf8("Podgląd czcionki"));
+    setAccessibleName(platform::qtr("CDlgSettings", "Podgląd czcionki"));
   }
 
  protected:
@@ -50,7 +50,7 @@ class FontPreview : public QWidget {
     c.setFont(f);
     c.setOpaqueBackground(false);
     c.setTextColour(colour_->colour());
-    c.text({20, 20}, "Tekst 10");
+    c.text({20, 20}, cp(platform::qtr("CDlgSettings", "Tekst 10")));
     c.text({20, 20 + s_.labelFontHeight}, cp("łąęśćżź"));
   }
 
@@ -75,8 +75,8 @@ ColourSwatch* colourRow(QGridLayout* grid, const QString& label, Colour c, int s
   auto* swatch = new ColourSwatch(c, parent);
   swatch->setObjectName(QString("swatch%1").arg(swatchId));
   swatch->setAccessibleName(QString(label).replace('\n', ' '));
-  QPushButton* change = namedButton(QString::fromUtf8("zmień"), parent);
-  change->setAccessibleName(QString::fromUtf8("zmień: ") + swatch->accessibleName());
+  QPushButton* change = namedButton(platform::qtr("CDlgSettings", "zmień"), parent);
+  change->setAccessibleName(platform::qtr("CDlgSettings", "zmień: %1").arg(swatch->accessibleName()));
   change->setAutoDefault(false);
   grid->addWidget(l, row, 0);
   grid->addWidget(swatch, row, 1);
@@ -93,7 +93,7 @@ int widthEntry(int width) { return std::clamp(width / 2 - 1, 0, 9); }
 // --- preferences -----------------------------------------------------------------------------
 
 CDlgSettings::CDlgSettings(AppSettings& settings, QWidget* parent) : QDialog(parent), s_(settings) {
-  setWindowTitle("Preferencje");
+  setWindowTitle(tr("Preferencje"));
   setAccessibleName(windowTitle());
   auto* layout = new QVBoxLayout(this);
   auto* columns = new QHBoxLayout;
@@ -109,47 +109,47 @@ CDlgSettings::CDlgSettings(AppSettings& settings, QWidget* parent) : QDialog(par
     column->addWidget(g);
     return grid;
   };
-  const QString points = QString::fromUtf8("Kolor punktów\nkontrolnych:");
-  swatches_[0] = colourRow(group(QString::fromUtf8("Ogólne"), left), QString::fromUtf8("Kolor tła:"),
+  const QString points = tr("Kolor punktów\nkontrolnych:");
+  swatches_[0] = colourRow(group(tr("Ogólne"), left), tr("Kolor tła:"),
                            s_.backgroundColour, 1032, this);
-  swatches_[1] = colourRow(group("Teren", left), points, s_.terrainPointColour, 1035, this);
-  QGridLayout* system = group(QString::fromUtf8("System nawadniający"), left);
-  swatches_[2] = colourRow(system, QString::fromUtf8("Kolor zasięgów:"), s_.rangeColour, 1034, this);
+  swatches_[1] = colourRow(group(tr("Teren"), left), points, s_.terrainPointColour, 1035, this);
+  QGridLayout* system = group(tr("System nawadniający"), left);
+  swatches_[2] = colourRow(system, tr("Kolor zasięgów:"), s_.rangeColour, 1034, this);
   swatches_[3] = colourRow(system, points, s_.systemPointColour, 1036, this);
-  swatches_[1]->setAccessibleName(QString::fromUtf8("Kolor punktów kontrolnych terenu"));
-  swatches_[3]->setAccessibleName(QString::fromUtf8("Kolor punktów kontrolnych systemu"));
+  swatches_[1]->setAccessibleName(tr("Kolor punktów kontrolnych terenu"));
+  swatches_[3]->setAccessibleName(tr("Kolor punktów kontrolnych systemu"));
 
-  QGridLayout* labels = group(QString::fromUtf8("Ustawienia opisów"), right);
-  swatches_[4] = colourRow(labels, QString::fromUtf8("Kolor opisów:"), s_.labelColour, 1038, this);
+  QGridLayout* labels = group(tr("Ustawienia opisów"), right);
+  swatches_[4] = colourRow(labels, tr("Kolor opisów:"), s_.labelColour, 1038, this);
   face_ = new QComboBox(this);
   face_->setObjectName("list1022");
-  face_->setAccessibleName("Czcionka");
+  face_->setAccessibleName(tr("Czcionka"));
   QStringList families = QFontDatabase::families();
   families.sort(Qt::CaseInsensitive);
   for (const QString& f : families) face_->addItem(f, f);
-  size_ = numberList("Rozmiar", 0, 79, this);
+  size_ = numberList(tr("Rozmiar"), 0, 79, this);
   size_->setObjectName("list1041");
   style_ = new QComboBox(this);
   style_->setObjectName("list1024");
-  style_->setAccessibleName("Styl");
-  style_->addItem("Normal", 400);
-  style_->addItem("Bold", 700);
+  style_->setAccessibleName(tr("Styl"));
+  style_->addItem(tr("Normal"), 400);
+  style_->addItem(tr("Bold"), 700);
   auto* fontRow = new QGridLayout;
-  fontRow->addWidget(new QLabel("Czcionka", this), 0, 0);
-  fontRow->addWidget(new QLabel("Rozmiar", this), 0, 1);
-  fontRow->addWidget(new QLabel("Styl", this), 0, 2);
+  fontRow->addWidget(new QLabel(tr("Czcionka"), this), 0, 0);
+  fontRow->addWidget(new QLabel(tr("Rozmiar"), this), 0, 1);
+  fontRow->addWidget(new QLabel(tr("Styl"), this), 0, 2);
   fontRow->addWidget(face_, 1, 0);
   fontRow->addWidget(size_, 1, 1);
   fontRow->addWidget(style_, 1, 2);
   labels->addLayout(fontRow, labels->rowCount(), 0, 1, 3);
-  auto* previewBox = new QGroupBox(QString::fromUtf8("Podgląd czcionki"), this);
+  auto* previewBox = new QGroupBox(tr("Podgląd czcionki"), this);
   auto* previewLayout = new QVBoxLayout(previewBox);
   preview_ = new FontPreview(s_, swatches_[4], previewBox);
   previewLayout->addWidget(preview_);
   right->addWidget(previewBox);
 
   auto* autosaveRow = new QHBoxLayout;
-  auto* autosaveLabel = new QLabel("Automatycznie zapisuj projekt co:", this);
+  auto* autosaveLabel = new QLabel(tr("Automatycznie zapisuj projekt co:"), this);
   autosave_ = new QLineEdit(QString::number(s_.autosaveMinutes), this);
   autosave_->setObjectName("edit1014");
   autosave_->setAccessibleName(autosaveLabel->text());
@@ -158,19 +158,22 @@ CDlgSettings::CDlgSettings(AppSettings& settings, QWidget* parent) : QDialog(par
   autosaveRow->addWidget(autosaveLabel);
   autosaveRow->addWidget(autosave_);
   autosaveRow->addWidget(new QLabel("min", this));
-  autosaveRow->addWidget(new QLabel(QString::fromUtf8("0 - wyłącza autozapis"), this));
+  autosaveRow->addWidget(new QLabel(tr("0 - wyłącza autozapis"), this));
   autosaveRow->addStretch(1);
   left->addLayout(autosaveRow);
 
-  QGridLayout* print = group(QString::fromUtf8("Grubość lini na wydruku "), right);
-  const char* widthNames[] = {"Zasięgów zraszaczy", "Rur", "Kabli", "Linii kroplujących"};
+  QGridLayout* print = group(tr("Grubość lini na wydruku "), right);
+  const char* widthNames[] = {QT_TRANSLATE_NOOP("CDlgSettings", "Zasięgów zraszaczy"),
+                              QT_TRANSLATE_NOOP("CDlgSettings", "Rur"),
+                              QT_TRANSLATE_NOOP("CDlgSettings", "Kabli"),
+                              QT_TRANSLATE_NOOP("CDlgSettings", "Linii kroplujących")};
   const int widthIds[] = {1058, 1026, 1027, 1028};
   int* widthFields[] = {&s_.printWidthRanges, &s_.printWidthPipes, &s_.printWidthCables, &s_.printWidthDriplines};
   for (int i = 0; i < 4; ++i) {
-    widths_[i] = numberList(QString::fromUtf8(widthNames[i]), 1, 10, this);
+    widths_[i] = numberList(platform::qtr("CDlgSettings", widthNames[i]), 1, 10, this);
     widths_[i]->setObjectName(QString("list%1").arg(widthIds[i]));
     widths_[i]->setCurrentIndex(widthEntry(*widthFields[i]));
-    print->addWidget(new QLabel(QString::fromUtf8(widthNames[i]), this), i, 0);
+    print->addWidget(new QLabel(platform::qtr("CDlgSettings", widthNames[i]), this), i, 0);
     print->addWidget(widths_[i], i, 1);
     int* field = widthFields[i];
     connect(widths_[i], &QComboBox::currentIndexChanged, this, [field](int entry) {
@@ -195,7 +198,7 @@ CDlgSettings::CDlgSettings(AppSettings& settings, QWidget* parent) : QDialog(par
   connect(language_, &QComboBox::currentIndexChanged, this, [this](int i) {
     const auto chosen = platform::languageOfKey(language_->itemData(i).toString().toStdString());
     if (!platform::setLanguageSetting(chosen)) {
-      platform::tell(cp(tr("Nie można zapisać ustawień.")), "Info!!", platform::MessageIcon::Error);
+      platform::tell(cp(tr("Nie można zapisać ustawień.")), cp(tr("Info!!")), platform::MessageIcon::Error);
       return;
     }
     platform::tell(cp(QString::fromUtf8("Język zmieni się przy następnym uruchomieniu programu.\n"
@@ -207,9 +210,9 @@ CDlgSettings::CDlgSettings(AppSettings& settings, QWidget* parent) : QDialog(par
 
   auto* buttons = new QHBoxLayout;
   buttons->addStretch(1);
-  QPushButton* ok = namedButton("Ok", this);
+  QPushButton* ok = namedButton(tr("Ok"), this);
   ok->setDefault(true);
-  QPushButton* keepButton = namedButton("Zachowaj", this);
+  QPushButton* keepButton = namedButton(tr("Zachowaj"), this);
   keepButton->setAutoDefault(false);
   buttons->addWidget(ok);
   buttons->addWidget(keepButton);
@@ -274,7 +277,7 @@ void CDlgSettings::takeColours() {
 void CDlgSettings::keep() {
   takeColours();
   if (!saveSettings(s_, platform::fileSys().dirPath(platform::UserDataDir)))
-    platform::tell(cp("Nie można zapisać ustawień (wnd.ini)."), "Info!!", platform::MessageIcon::Error);
+    platform::tell(cp(tr("Nie można zapisać ustawień (wnd.ini).")), cp(tr("Info!!")), platform::MessageIcon::Error);
 }
 
 // --- project properties ---------------------------------------------------------------------
@@ -287,15 +290,23 @@ struct PropertyField {
 };
 
 constexpr PropertyField kPropertyFields[CDlgProjProp::kFields] = {
-    {"Inwestor:", 1014}, {"Obiekt:", 1042},   {"Projekt nr:", 1013}, {"Data:", 1029},
-    {"Nazwa:", 1053},    {"Adres:", 1054},    {"Tel/fax:", 1055},    {"e-mail:", 1056},
-    {"www:", 1057},      {"Plik z logiem firmy:", 1058}, {"Autor:", 1059}};
+    {QT_TRANSLATE_NOOP("CDlgProjProp", "Inwestor:"), 1014},
+    {QT_TRANSLATE_NOOP("CDlgProjProp", "Obiekt:"), 1042},
+    {QT_TRANSLATE_NOOP("CDlgProjProp", "Projekt nr:"), 1013},
+    {QT_TRANSLATE_NOOP("CDlgProjProp", "Data:"), 1029},
+    {QT_TRANSLATE_NOOP("CDlgProjProp", "Nazwa:"), 1053},
+    {QT_TRANSLATE_NOOP("CDlgProjProp", "Adres:"), 1054},
+    {QT_TRANSLATE_NOOP("CDlgProjProp", "Tel/fax:"), 1055},
+    {QT_TRANSLATE_NOOP("CDlgProjProp", "e-mail:"), 1056},
+    {QT_TRANSLATE_NOOP("CDlgProjProp", "www:"), 1057},
+    {QT_TRANSLATE_NOOP("CDlgProjProp", "Plik z logiem firmy:"), 1058},
+    {QT_TRANSLATE_NOOP("CDlgProjProp", "Autor:"), 1059}};
 
 }  // namespace
 
 CDlgProjProp::CDlgProjProp(const CGraphicPlane& doc, AppSettings& settings, QWidget* parent)
     : QDialog(parent), s_(settings) {
-  setWindowTitle(QString::fromUtf8("Właściwości projektu"));
+  setWindowTitle(tr("Właściwości projektu"));
   setAccessibleName(windowTitle());
   auto* layout = new QVBoxLayout(this);
   const std::string* values[kFields] = {&doc.investor,       &doc.objectName,   &doc.projectNo,    &doc.projectDate,
@@ -304,7 +315,7 @@ CDlgProjProp::CDlgProjProp(const CGraphicPlane& doc, AppSettings& settings, QWid
   for (int i = 0; i < kFields; ++i) {
     fields_[i] = new QLineEdit(toQString(*values[i]), this);
     fields_[i]->setObjectName(QString("edit%1").arg(kPropertyFields[i].id));
-    fields_[i]->setAccessibleName(QString::fromUtf8(kPropertyFields[i].label).remove(':'));
+    fields_[i]->setAccessibleName(platform::qtr("CDlgProjProp", kPropertyFields[i].label).remove(':'));
     fields_[i]->setMaxLength(i == 9 ? 259 : 509);
     fields_[i]->setMinimumWidth(360);
   }
@@ -312,24 +323,24 @@ CDlgProjProp::CDlgProjProp(const CGraphicPlane& doc, AppSettings& settings, QWid
   auto* project = new QGridLayout;
   for (int i : {0, 1, 2, 3, 10}) {
     const int row = project->rowCount();
-    project->addWidget(new QLabel(QString::fromUtf8(kPropertyFields[i].label), this), row, 0);
+    project->addWidget(new QLabel(platform::qtr("CDlgProjProp", kPropertyFields[i].label), this), row, 0);
     project->addWidget(fields_[i], row, 1);
   }
   layout->addLayout(project);
-  auto* company = new QGroupBox("Dane adresowe firmy", this);
+  auto* company = new QGroupBox(tr("Dane adresowe firmy"), this);
   auto* grid = new QGridLayout(company);
   for (int i = 4; i <= 9; ++i) {
-    grid->addWidget(new QLabel(QString::fromUtf8(kPropertyFields[i].label), company), i, 0);
+    grid->addWidget(new QLabel(platform::qtr("CDlgProjProp", kPropertyFields[i].label), company), i, 0);
     grid->addWidget(fields_[i], i, 1);
   }
-  QPushButton* browse = namedButton(QString::fromUtf8("Przeglądaj"), company);
+  QPushButton* browse = namedButton(tr("Przeglądaj"), company);
   browse->setAutoDefault(false);
   grid->addWidget(browse, 9, 2);
   layout->addWidget(company);
   auto* buttons = new QHBoxLayout;
-  QPushButton* keepDefault = namedButton(QString::fromUtf8("Zapisz jako domyślne"), this);
+  QPushButton* keepDefault = namedButton(tr("Zapisz jako domyślne"), this);
   keepDefault->setAutoDefault(false);
-  QPushButton* ok = namedButton("Ok", this);
+  QPushButton* ok = namedButton(tr("Ok"), this);
   ok->setDefault(true);
   buttons->addWidget(keepDefault);
   buttons->addStretch(1);
@@ -356,13 +367,13 @@ void CDlgProjProp::keepAsDefault() {
   s_.companyLogoFile = fromQString(fields_[9]->text());
   s_.authorName = fromQString(fields_[10]->text());
   if (!saveSettings(s_, platform::fileSys().dirPath(platform::UserDataDir)))
-    platform::tell(cp("Nie można zapisać ustawień (wnd.ini)."), "Info!!", platform::MessageIcon::Error);
+    platform::tell(cp(tr("Nie można zapisać ustawień (wnd.ini).")), cp(tr("Info!!")), platform::MessageIcon::Error);
 }
 
 void CDlgProjProp::chooseLogo() {
   const QString current = fields_[9]->text();
-  QFileDialog dlg(this, QString::fromUtf8("Plik z logiem firmy"),
-                  current.isEmpty() ? QString() : QFileInfo(current).absolutePath(), "Bitmapa (*.bmp)");
+  QFileDialog dlg(this, tr("Plik z logiem firmy"),
+                  current.isEmpty() ? QString() : QFileInfo(current).absolutePath(), tr("Bitmapa (*.bmp)"));
   dlg.setObjectName("logoDialog");
   dlg.setOption(QFileDialog::DontUseNativeDialog);
   dlg.setOption(QFileDialog::ReadOnly);
@@ -378,11 +389,11 @@ void CDlgProjProp::chooseLogo() {
 
 CDlgPriceValue::CDlgPriceValue(Kind kind, float v, QWidget* parent) : QDialog(parent), value(v), kind_(kind) {
   const bool vat = kind == Kind::Vat;
-  setWindowTitle(vat ? QString::fromUtf8("Ustawienia podatku VAT") : QString::fromUtf8("Ustawienia mnożnika"));
+  setWindowTitle(vat ? tr("Ustawienia podatku VAT") : tr("Ustawienia mnożnika"));
   setAccessibleName(windowTitle());
   auto* layout = new QVBoxLayout(this);
   auto* row = new QHBoxLayout;
-  auto* label = new QLabel(vat ? QString::fromUtf8("Wartość podatku VAT[%]:") : QString::fromUtf8("Mnożnik:"), this);
+  auto* label = new QLabel(vat ? tr("Wartość podatku VAT[%]:") : tr("Mnożnik:"), this);
   edit_ = new QLineEdit(toQString(platform::formatG6(v)), this);
   edit_->setObjectName("edit1013");
   edit_->setAccessibleName(label->text());
@@ -392,9 +403,9 @@ CDlgPriceValue::CDlgPriceValue(Kind kind, float v, QWidget* parent) : QDialog(pa
   layout->addLayout(row);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch(1);
-  QPushButton* keepButton = namedButton("Zachowaj", this);
+  QPushButton* keepButton = namedButton(tr("Zachowaj"), this);
   keepButton->setDefault(true);
-  QPushButton* ok = namedButton("OK", this);
+  QPushButton* ok = namedButton(tr("OK"), this);
   ok->setAutoDefault(false);
   buttons->addWidget(keepButton);
   buttons->addWidget(ok);
@@ -417,7 +428,7 @@ bool CDlgPriceValue::take() {
   // 100 % is no VAT rate.
   const bool valid = number && (vat ? v >= 0 && v <= 100 : v > 0 && v <= 1000);
   if (!valid) {
-    platform::tell(cp(vat ? "Podaj stawkę VAT od 0 do 100 %." : "Podaj mnożnik większy od zera."),
+    platform::tell(cp(vat ? tr("Podaj stawkę VAT od 0 do 100 %.") : tr("Podaj mnożnik większy od zera.")),
                    fromQString(windowTitle()), platform::MessageIcon::Warning);
     edit_->setFocus();
     edit_->selectAll();

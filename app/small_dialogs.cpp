@@ -38,7 +38,8 @@ QPushButton* namedButton(const QString& text, QWidget* parent) {
 
 void addDialogButtons(QDialog* dialog, QVBoxLayout* layout, const QString& okText, const QString& cancelText) {
   auto* buttons = new QDialogButtonBox(dialog);
-  QPushButton* ok = namedButton(okText, dialog);
+  // The default "OK" is translated here; callers pass their own texts translated.
+  QPushButton* ok = namedButton(okText == QLatin1String("OK") ? platform::qtr("Dialogs", "OK") : okText, dialog);
   ok->setDefault(true);
   buttons->addButton(ok, QDialogButtonBox::AcceptRole);
   if (!cancelText.isEmpty()) buttons->addButton(namedButton(cancelText, dialog), QDialogButtonBox::RejectRole);
@@ -132,14 +133,14 @@ void ColourSwatch::paintEvent(QPaintEvent*) {
 // --- drawing scale ---------------------------------------------------------------------
 
 CDlgProjScale::CDlgProjScale(QWidget* parent) : QDialog(parent) {
-  setWindowTitle(QString::fromUtf8("Podaj skalę rysunku"));
+  setWindowTitle(tr("Podaj skalę rysunku"));
   setAccessibleName(windowTitle());
   auto* layout = new QVBoxLayout(this);
   auto* row = new QHBoxLayout;
-  auto* label = new QLabel("Skala rysunku:   1:", this);
+  auto* label = new QLabel(tr("Skala rysunku:   1:"), this);
   edit_ = new QLineEdit("100", this);
   edit_->setObjectName("edit1013");
-  edit_->setAccessibleName("Skala rysunku:   1:");
+  edit_->setAccessibleName(tr("Skala rysunku:   1:"));
   label->setBuddy(edit_);
   row->addWidget(label);
   row->addWidget(edit_);
@@ -156,11 +157,11 @@ void CDlgProjScale::accept() {
 // --- grid settings -----------------------------------------------------------------------
 
 CDlgGrid::CDlgGrid(float step, platform::Colour colour, QWidget* parent) : QDialog(parent), step(step) {
-  setWindowTitle("Ustawienia siatki");
+  setWindowTitle(tr("Ustawienia siatki"));
   setAccessibleName(windowTitle());
   auto* layout = new QVBoxLayout(this);
   auto* form = new QGridLayout;
-  auto* stepLabel = new QLabel(QString::fromUtf8("Wyświetlaj siatkę co:"), this);
+  auto* stepLabel = new QLabel(tr("Wyświetlaj siatkę co:"), this);
   edit_ = new QLineEdit(QString::fromStdString(significantText(step, 5)), this);
   edit_->setObjectName("edit1013");
   edit_->setAccessibleName(stepLabel->text());
@@ -168,16 +169,16 @@ CDlgGrid::CDlgGrid(float step, platform::Colour colour, QWidget* parent) : QDial
   form->addWidget(stepLabel, 0, 0);
   form->addWidget(edit_, 0, 1);
   form->addWidget(new QLabel("m [1.0]", this), 0, 2);
-  auto* colourLabel = new QLabel("Kolor siatki:", this);
+  auto* colourLabel = new QLabel(tr("Kolor siatki:"), this);
   swatch_ = new ColourSwatch(colour, this);
   swatch_->setAccessibleName(colourLabel->text());
-  QPushButton* change = namedButton(QString::fromUtf8("zmień"), this);
+  QPushButton* change = namedButton(tr("zmień"), this);
   form->addWidget(colourLabel, 1, 0);
   form->addWidget(swatch_, 1, 1, Qt::AlignLeft);
   form->addWidget(change, 1, 2);
   layout->addLayout(form);
   addDialogButtons(this, layout);
-  connect(change, &QPushButton::clicked, this, [this] { swatch_->pick("Kolor siatki"); });
+  connect(change, &QPushButton::clicked, this, [this] { swatch_->pick(tr("Kolor siatki")); });
   connect(edit_, &QLineEdit::textChanged, this,
           [this](const QString& t) { this->step = parseDecimalText(platform::fromQString(t)); });
 }
@@ -187,7 +188,7 @@ platform::Colour CDlgGrid::colour() const { return swatch_->colour(); }
 void CDlgGrid::accept() {
   if (!(step > 0)) {
     // A grid of no step cannot be drawn or snapped to.
-    QMessageBox::warning(this, "Ustawienia siatki", QString::fromUtf8("Podaj krok siatki większy od zera."));
+    QMessageBox::warning(this, tr("Ustawienia siatki"), tr("Podaj krok siatki większy od zera."));
     edit_->setFocus();
     edit_->selectAll();
     return;
@@ -198,7 +199,7 @@ void CDlgGrid::accept() {
 // --- name input ----------------------------------------------------------------------------
 
 CDlgTextIn::CDlgTextIn(const std::string& initialText, QWidget* parent) : QDialog(parent) {
-  setWindowTitle(QString::fromUtf8("Podaj nazwę:"));
+  setWindowTitle(tr("Podaj nazwę:"));
   setAccessibleName(windowTitle());
   auto* layout = new QVBoxLayout(this);
   edit_ = new QLineEdit(platform::toQString(initialText), this);
@@ -219,7 +220,7 @@ CDlgTextIn::CDlgTextIn(const std::string& initialText, QWidget* parent) : QDialo
 // --- about -------------------------------------------------------------------------------
 
 CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
-  setWindowTitle("O programie VERDIMO");
+  setWindowTitle(tr("O programie VERDIMO"));
   setAccessibleName(windowTitle());
   auto* layout = new QVBoxLayout(this);
   auto* title = new QLabel("VERDIMO ver. 4.2 (03.2018)", this);
@@ -228,6 +229,6 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
   f.setPointSizeF(f.pointSizeF() * 1.3);
   title->setFont(f);
   layout->addWidget(title);
-  layout->addWidget(new QLabel(QString::fromUtf8("Projektowanie systemów nawadniania ogrodów."), this));
+  layout->addWidget(new QLabel(tr("Projektowanie systemów nawadniania ogrodów."), this));
   addDialogButtons(this, layout);
 }

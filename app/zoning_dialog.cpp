@@ -20,42 +20,42 @@ QString number(double v, int decimals) { return QLocale(QLocale::Polish).toStrin
 }  // namespace
 
 CDlgAutoZones::CDlgAutoZones(const CGraphicPlane& doc, QWidget* parent) : QDialog(parent), doc_(doc) {
-  setWindowTitle(QString::fromUtf8("Podziel na sekcje automatycznie"));
+  setWindowTitle(tr("Podziel na sekcje automatycznie"));
   setAccessibleName(windowTitle());
   auto* layout = new QVBoxLayout(this);
   auto* form = new QFormLayout;
   share_ = new QDoubleSpinBox(this);
   share_->setObjectName("capacityShare");
-  share_->setAccessibleName(QString::fromUtf8("Udział wydajności źródła [%]"));
+  share_->setAccessibleName(tr("Udział wydajności źródła [%]"));
   share_->setRange(5, 100);
   share_->setDecimals(0);
   share_->setSingleStep(5);
   share_->setValue(90);
   share_->setSuffix(" %");
-  form->addRow(QString::fromUtf8("Sekcja bierze najwyżej:"), share_);
+  form->addRow(tr("Sekcja bierze najwyżej:"), share_);
   layout->addLayout(form);
-  auto* about = new QLabel(QString::fromUtf8("Każda sekcja mieści się w tej części wydajności źródła wody, łączy "
-                                             "sąsiednie głowice jednego rodzaju (rotory, zraszacze statyczne, "
-                                             "mikrozraszacze, nawadnianie kroplowe), a sekcji jest tak mało, jak "
-                                             "na to pozwalają te zasady. Obecny podział zostanie zastąpiony."),
+  auto* about = new QLabel(tr("Każda sekcja mieści się w tej części wydajności źródła wody, łączy "
+                              "sąsiednie głowice jednego rodzaju (rotory, zraszacze statyczne, "
+                              "mikrozraszacze, nawadnianie kroplowe), a sekcji jest tak mało, jak "
+                              "na to pozwalają te zasady. Obecny podział zostanie zastąpiony."),
                            this);
   about->setWordWrap(true);
   layout->addWidget(about);
   table_ = new QTreeWidget(this);
-  table_->setAccessibleName("Sekcje");
+  table_->setAccessibleName(tr("Sekcje"));
   table_->setRootIsDecorated(false);
-  table_->setHeaderLabels({"Sekcja", "Opis", QString::fromUtf8("Głowice"), QString::fromUtf8("Wydatek [m³/h]")});
+  table_->setHeaderLabels({tr("Sekcja"), tr("Opis"), tr("Głowice"), tr("Wydatek [m³/h]")});
   table_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
   layout->addWidget(table_, 1);
   note_ = new QLabel(this);
   note_->setObjectName("note");
-  note_->setAccessibleName("Uwagi");
+  note_->setAccessibleName(tr("Uwagi"));
   note_->setWordWrap(true);
   layout->addWidget(note_);
   auto* buttons = new QHBoxLayout;
-  apply_ = namedButton("Zastosuj", this);
+  apply_ = namedButton(tr("Zastosuj"), this);
   apply_->setDefault(true);
-  QPushButton* cancel = namedButton("Anuluj", this);
+  QPushButton* cancel = namedButton(tr("Anuluj"), this);
   buttons->addStretch();
   buttons->addWidget(apply_);
   buttons->addWidget(cancel);
@@ -88,7 +88,7 @@ void CDlgAutoZones::compute() {
     row->setTextAlignment(3, Qt::AlignRight | Qt::AlignVCenter);
     row->setForeground(0, QColor((s.colour) & 0xFF, (s.colour >> 8) & 0xFF, (s.colour >> 16) & 0xFF));
   }
-  note_->setText(QString::fromUtf8("Sekcji: %1; wydajność dla sekcji: %2 m³/h.")
+  note_->setText(tr("Sekcji: %1; wydajność dla sekcji: %2 m³/h.")
                      .arg(result_.sections.size())
                      .arg(number(result_.capacityM3H, 3)));
 }

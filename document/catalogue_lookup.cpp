@@ -6,7 +6,7 @@
 #include <unordered_map>
 
 #include "partix.h"
-#include "platform/textcodec.h"
+#include "platform/i18n.h"
 
 std::string elementName(const CElem* element) {
   if (!element || !element->data) return {};
@@ -73,7 +73,9 @@ float priceOf(const HadarComponent& c) {
 }
 
 const std::string& missingElementMessage() {
-  static const std::string text = platform::utf8ToCp1250(
-      "Nie znaleziono w bazie danych użytego w projekcie elementu.Prosze sprawdzić wersję bazy danych.");
+  // Looked up on every call, so that it follows the program's language.
+  static std::string text;
+  text = platform::trCp("ProjectFile",
+                        "Nie znaleziono w bazie danych użytego w projekcie elementu.Prosze sprawdzić wersję bazy danych.");
   return text;
 }

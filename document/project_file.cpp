@@ -21,6 +21,7 @@
 #include "partix.h"
 #include "printing/sheet_extras.h"
 #include "platform/folders.h"
+#include "platform/i18n.h"
 #include "platform/textcodec.h"
 
 namespace {
@@ -39,13 +40,6 @@ constexpr uint32_t kNoElement = 99999;
 constexpr int kNoElementReference = 999999;
 constexpr uint32_t kProjectSetBit = 0x80000000u;
 constexpr int kMaxVertices = 9990;
-
-const std::string& pl(const char* utf8) {
-  static std::map<const char*, std::string> cache;
-  auto it = cache.find(utf8);
-  if (it == cache.end()) it = cache.emplace(utf8, platform::utf8ToCp1250(utf8)).first;
-  return it->second;
-}
 
 // A failed read: the message for the user.
 struct ReadError {
@@ -379,7 +373,7 @@ class RecordReader {
 
   CElem* resolve(std::string_view number) {
     CElem* e = findElementByNumber(io_.catalogue, number);
-    if (!e) throw ReadError{missingElementMessage(), "Info!!"};
+    if (!e) throw ReadError{missingElementMessage(), platform::trCp("ProjectFile", "Info!!")};
     return e;
   }
   CElem* reference() { return resolve(in_.next()); }
@@ -458,13 +452,15 @@ bool mapSetKey(RecordReader& r, uint32_t& key) {
   return true;
 }
 
-ReadError damagedBlock() { return {pl("Plik projektu jest uszkodzony."), "Info!!"}; }
+ReadError damagedBlock() {
+  return {platform::trCp("ProjectFile", "Plik projektu jest uszkodzony."), platform::trCp("ProjectFile", "Info!!")};
+}
 
 void readBlock(const std::function<BlockRead(TokenReader&)>& hook, TokenReader& in) {
   if (!hook) return;
   switch (hook(in)) {
     case BlockRead::ok: return;
-    case BlockRead::missingElement: throw ReadError{missingElementMessage(), "Info!!"};
+    case BlockRead::missingElement: throw ReadError{missingElementMessage(), platform::trCp("ProjectFile", "Info!!")};
     case BlockRead::damaged: throw damagedBlock();
   }
 }
@@ -920,7 +916,8 @@ ProjectResult readProjectText(ProjectIo& io, std::string_view text, size_t* afte
   ProjectResult result;
   const std::string_view version = in.next();
   const bool old = version == kProjectVersionOld;
-  if (version != kProjectVersion && !old) return {false, pl("Niewłaściwa wersja pliku."), "Info!!"};
+  if (version != kProjectVersion && !old)
+    return {false, platform::trCp("ProjectFile", "Niewłaściwa wersja pliku."), platform::trCp("ProjectFile", "Info!!")};
   RecordReader r(in, io, old);
   if (!old) {
     for (std::string* t : {&doc.projectNo, &doc.investor, &doc.objectName, &doc.projectDate}) *t = in.readText();
@@ -933,9 +930,10 @@ ProjectResult readProjectText(ProjectIo& io, std::string_view text, size_t* afte
     doc.companyEmail = s.companyEmail;
     doc.companyWww = s.companyWww;
     doc.companyLogo = s.companyLogoFile;
-    result.message = pl(
+    result.message = platform::trCp(
+        "ProjectFile",
         "Otwierasz projekt z poprzedniej wersji programu. Proszę uzupełnić informacje we \"Właściwościach projektu\".");
-    result.caption = pl("Informacja");
+    result.caption = platform::trCp("ProjectFile", "Informacja");
   }
   try {
     CPrimitive* lastPrimitive = nullptr;
@@ -984,14 +982,16 @@ ProjectResult readProjectText(ProjectIo& io, std::string_view text, size_t* afte
           doc.climate = std::move(*climate);
         } else if (result.message.empty()) {
           doc.climate = SiteClimate{};
-          result.message = pl("Dane klimatu i gleby w pliku są uszkodzone; projekt otwarto bez nich.");
-          result.caption = pl("Informacja");
+          result.message =
+              platform::trCp("ProjectFile", "Dane klimatu i gleby w pliku są uszkodzone; projekt otwarto bez nich.");
+          result.caption = platform::trCp("ProjectFile", "Informacja");
         }
       } else if (tag == kTagSheetExtras) {
         const std::string_view token = in.next();
         if (io.blocks.readSheetExtrasToken && !io.blocks.readSheetExtrasToken(token) && result.message.empty()) {
-          result.message = pl("Ustawienia legendy arkusza w pliku są uszkodzone; projekt otwarto bez nich.");
-          result.caption = pl("Informacja");
+          result.message = platform::trCp("ProjectFile",
+                                          "Ustawienia legendy arkusza w pliku są uszkodzone; projekt otwarto bez nich.");
+          result.caption = platform::trCp("ProjectFile", "Informacja");
         }
       } else if (tag == kTagEnd) {
         if (afterEndMarker) *afterEndMarker = in.position();
@@ -1020,7 +1020,10 @@ ProjectResult readProjectText(ProjectIo& io, std::string_view text, size_t* afte
 ProjectResult loadProject(ProjectIo& io, const std::string& path) {
   std::string file;
   if (!readWholeFile(path, file))
-    return {false, pl("Nie można otworzyć pliku ") + platform::utf8ToCp1250(path) + ".", "Info!!"};
+    return {false,
+            platform::substituted(platform::trCp("ProjectFile", "Nie można otworzyć pliku %1."),
+                                  {platform::utf8ToCp1250(path)}),
+            platform::trCp("ProjectFile", "Info!!")};
   size_t afterMarker = std::string::npos;
   ProjectResult result = readProjectText(io, file, &afterMarker);
   const size_t image = imageStart(file, afterMarker);
@@ -1051,12 +1054,15 @@ ProjectResult saveProject(ProjectIo& io, const std::string& path) {
     if (readWholeFile(imagePath, image)) {
       file += image;
     } else {
-      result.message = pl("Nie znaleziono pliku obrazu tła; projekt zapisano bez niego.");
-      result.caption = pl("Informacja");
+      result.message = platform::trCp("ProjectFile", "Nie znaleziono pliku obrazu tła; projekt zapisano bez niego.");
+      result.caption = platform::trCp("ProjectFile", "Informacja");
     }
   }
   if (!writeFileReplacing(path, file))
-    return {false, pl("Nie można zapisać pliku ") + platform::utf8ToCp1250(path) + ".", pl("Błąd")};
+    return {false,
+            platform::substituted(platform::trCp("ProjectFile", "Nie można zapisać pliku %1."),
+                                  {platform::utf8ToCp1250(path)}),
+            platform::trCp("ProjectFile", "Błąd")};
   doc.fileName = path;
   return result;
 }

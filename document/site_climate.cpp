@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cstdio>
 
+#include "platform/i18n.h"
 #include "platform/textcodec.h"
 
 namespace {
@@ -209,46 +210,61 @@ std::optional<SiteClimate> decodeClimateToken(std::string_view token) {
 }
 
 std::string climateFault(const SiteClimate& c) {
-  auto fault = [](const char* utf8) { return platform::utf8ToCp1250(utf8); };
-  if (!(c.latitudeDeg >= -90 && c.latitudeDeg <= 90)) return fault("Szerokość geograficzna musi leżeć między -90° a 90°.");
-  if (!(c.altitudeM >= -500 && c.altitudeM <= 9000)) return fault("Wysokość nad poziomem morza musi leżeć między -500 a 9000 m.");
-  if (!(c.windHeightM >= 0.5 && c.windHeightM <= 100)) return fault("Wysokość pomiaru wiatru musi leżeć między 0,5 a 100 m.");
+  using platform::trCp;
+  if (!(c.latitudeDeg >= -90 && c.latitudeDeg <= 90))
+    return trCp("Climate", "Szerokość geograficzna musi leżeć między -90° a 90°.");
+  if (!(c.altitudeM >= -500 && c.altitudeM <= 9000))
+    return trCp("Climate", "Wysokość nad poziomem morza musi leżeć między -500 a 9000 m.");
+  if (!(c.windHeightM >= 0.5 && c.windHeightM <= 100))
+    return trCp("Climate", "Wysokość pomiaru wiatru musi leżeć między 0,5 a 100 m.");
   bool any = false;
   for (int m = 0; m < 12; ++m) {
     const ClimateMonth& x = c.months[m];
-    const std::string month = " (" + std::to_string(m + 1) + ")";
+    const std::string month = std::to_string(m + 1);
     if (std::isfinite(x.tMaxC) != std::isfinite(x.tMinC))
-      return fault("Podaj obie temperatury miesiąca albo żadną") + month + ".";
+      return platform::substituted(trCp("Climate", "Podaj obie temperatury miesiąca albo żadną (%1)."), {month});
     if (!x.used()) continue;
     any = true;
-    if (x.tMinC > x.tMaxC) return fault("Temperatura minimalna jest wyższa od maksymalnej") + month + ".";
-    if (x.tMaxC > 60 || x.tMinC < -60) return fault("Temperatura poza zakresem -60..60 °C") + month + ".";
+    if (x.tMinC > x.tMaxC)
+      return platform::substituted(trCp("Climate", "Temperatura minimalna jest wyższa od maksymalnej (%1)."), {month});
+    if (x.tMaxC > 60 || x.tMinC < -60)
+      return platform::substituted(trCp("Climate", "Temperatura poza zakresem -60..60 °C (%1)."), {month});
     if (std::isfinite(x.rhMeanPct) && (x.rhMeanPct <= 0 || x.rhMeanPct > 100))
-      return fault("Wilgotność względna musi leżeć między 0 a 100 %") + month + ".";
+      return platform::substituted(trCp("Climate", "Wilgotność względna musi leżeć między 0 a 100 % (%1)."), {month});
     if (std::isfinite(x.windMS) && (x.windMS < 0 || x.windMS > 100))
-      return fault("Prędkość wiatru musi leżeć między 0 a 100 m/s") + month + ".";
+      return platform::substituted(trCp("Climate", "Prędkość wiatru musi leżeć między 0 a 100 m/s (%1)."), {month});
     if (std::isfinite(x.sunshineH) && (x.sunshineH < 0 || x.sunshineH > 24))
-      return fault("Usłonecznienie musi leżeć między 0 a 24 h na dobę") + month + ".";
+      return platform::substituted(trCp("Climate", "Usłonecznienie musi leżeć między 0 a 24 h na dobę (%1)."), {month});
     if (std::isfinite(x.rainMm) && (x.rainMm < 0 || x.rainMm > 2000))
-      return fault("Opad miesięczny musi leżeć między 0 a 2000 mm") + month + ".";
+      return platform::substituted(trCp("Climate", "Opad miesięczny musi leżeć między 0 a 2000 mm (%1)."), {month});
   }
-  if (!any) return fault("Tabela klimatu nie ma żadnego miesiąca z temperaturami.");
+  if (!any) return trCp("Climate", "Tabela klimatu nie ma żadnego miesiąca z temperaturami.");
   for (double k : c.landscape)
-    if (!(k > 0 && k <= 1.5)) return fault("Współczynnik roślin musi leżeć między 0 a 1,5.");
-  if (!(c.pricePerM3 >= 0 && c.pricePerM3 < 1e6)) return fault("Cena wody nie może być ujemna.");
+    if (!(k > 0 && k <= 1.5)) return trCp("Climate", "Współczynnik roślin musi leżeć między 0 a 1,5.");
+  if (!(c.pricePerM3 >= 0 && c.pricePerM3 < 1e6)) return trCp("Climate", "Cena wody nie może być ujemna.");
   if (!(c.surfaceStorageMm >= 0 && c.surfaceStorageMm <= 50))
-    return fault("Retencja powierzchniowa musi leżeć między 0 a 50 mm.");
+    return trCp("Climate", "Retencja powierzchniowa musi leżeć między 0 a 50 mm.");
   std::vector<SectionSoil> all = c.sections;
   all.push_back(c.defaultSoil);
   for (const SectionSoil& s : all) {
-    const std::string which = s.section > 0 ? " (sekcja " + std::to_string(s.section) + ")" : std::string();
-    if (!(s.intakeMmH > 0 && s.intakeMmH <= 1000)) return fault("Chłonność gleby musi być większa od zera") + which + ".";
+    // A section's own soil is named by its number; the default one is not.
+    const bool own = s.section > 0;
+    const std::string n = std::to_string(s.section);
+    if (!(s.intakeMmH > 0 && s.intakeMmH <= 1000))
+      return own ? platform::substituted(trCp("Climate", "Chłonność gleby musi być większa od zera (sekcja %1)."), {n})
+                 : trCp("Climate", "Chłonność gleby musi być większa od zera.");
     if (!(s.availableMmPerM > 0 && s.availableMmPerM <= 500))
-      return fault("Woda dostępna w glebie musi leżeć między 0 a 500 mm/m") + which + ".";
+      return own ? platform::substituted(
+                       trCp("Climate", "Woda dostępna w glebie musi leżeć między 0 a 500 mm/m (sekcja %1)."), {n})
+                 : trCp("Climate", "Woda dostępna w glebie musi leżeć między 0 a 500 mm/m.");
     if (!(s.rootDepthM >= 0.02 && s.rootDepthM <= 3))
-      return fault("Głębokość korzeni musi leżeć między 0,02 a 3 m") + which + ".";
+      return own ? platform::substituted(trCp("Climate", "Głębokość korzeni musi leżeć między 0,02 a 3 m (sekcja %1)."),
+                                         {n})
+                 : trCp("Climate", "Głębokość korzeni musi leżeć między 0,02 a 3 m.");
     if (!(s.depletion > 0 && s.depletion <= 1))
-      return fault("Dopuszczalne zużycie wody musi leżeć między 0 a 100 %") + which + ".";
+      return own ? platform::substituted(
+                       trCp("Climate", "Dopuszczalne zużycie wody musi leżeć między 0 a 100 % (sekcja %1)."), {n})
+                 : trCp("Climate", "Dopuszczalne zużycie wody musi leżeć między 0 a 100 %.");
   }
   return {};
 }

@@ -6,7 +6,10 @@
 #include <cstdlib>
 #include <iterator>
 
+#include <QtGlobal>
+
 #include "document/fill_patterns.h"
+#include "platform/i18n.h"
 #include "platform/textcodec.h"
 
 using platform::Brush;
@@ -18,19 +21,19 @@ namespace {
 
 struct KindRow {
   int code;
-  const char* name;  // UTF-8
+  const char* name;  // UTF-8, Polish; translated in the context "Terrain"
   Colour outline;
 };
 
 constexpr KindRow kKinds[] = {
-    {kFillLawn, "Trawnik", 0x00C800},
-    {kFillHedge, "Żywopłot", 0x008000},
-    {kFillBuilding, "Budynek", 0x0000FF},
-    {kFillPaving, "Nawierzchnia utwardzona", 0xCCCCCC},
-    {kFillWater, "Oczko wodne/basen", 0xA00000},
-    {kFillTrees, "Drzewo/Krzew", 0x004000},
-    {kFillFlowers, "Kwiaty", 0x309EDC},
-    {kFillOther, "Inne", 0},
+    {kFillLawn, QT_TRANSLATE_NOOP("Terrain", "Trawnik"), 0x00C800},
+    {kFillHedge, QT_TRANSLATE_NOOP("Terrain", "Żywopłot"), 0x008000},
+    {kFillBuilding, QT_TRANSLATE_NOOP("Terrain", "Budynek"), 0x0000FF},
+    {kFillPaving, QT_TRANSLATE_NOOP("Terrain", "Nawierzchnia utwardzona"), 0xCCCCCC},
+    {kFillWater, QT_TRANSLATE_NOOP("Terrain", "Oczko wodne/basen"), 0xA00000},
+    {kFillTrees, QT_TRANSLATE_NOOP("Terrain", "Drzewo/Krzew"), 0x004000},
+    {kFillFlowers, QT_TRANSLATE_NOOP("Terrain", "Kwiaty"), 0x309EDC},
+    {kFillOther, QT_TRANSLATE_NOOP("Terrain", "Inne"), 0},
 };
 
 long long distance2(Point a, Point b) {
@@ -69,13 +72,14 @@ Colour fillKindOutlineColour(int fillKind) {
 }
 
 std::string fillKindName(int fillKind) {
-  static const std::vector<std::string> names = [] {
-    std::vector<std::string> out;
-    for (const KindRow& row : kKinds) out.push_back(platform::utf8ToCp1250(row.name));
-    return out;
-  }();
-  for (size_t i = 0; i < std::size(kKinds); ++i)
-    if (kKinds[i].code == fillKind) return names[i];
+  for (const KindRow& row : kKinds)
+    if (row.code == fillKind) return platform::trCp("Terrain", row.name);
+  return {};
+}
+
+std::string fillKindPolishName(int fillKind) {
+  for (const KindRow& row : kKinds)
+    if (row.code == fillKind) return platform::utf8ToCp1250(row.name);
   return {};
 }
 

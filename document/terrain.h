@@ -48,8 +48,12 @@ enum FillKind {
 
 // The outline colour that goes with a fill kind (0 for the kinds not listed).
 Colour fillKindOutlineColour(int fillKind);
-// The name the fill dialog shows (Windows-1250); empty for kinds no tool offers.
+// The name the fill dialog shows (Windows-1250), in the program's language;
+// empty for kinds no tool offers.
 std::string fillKindName(int fillKind);
+// The same name in Polish whatever the language, for texts kept in the
+// project (a section's description).
+std::string fillKindPolishName(int fillKind);
 
 // Areas and polylines hold at most this many vertices.
 constexpr int kMaxVertices = 9990;

@@ -2,8 +2,8 @@
 
 #include "objects/cable_set.h"
 #include "partix.h"
+#include "platform/i18n.h"
 #include "platform/message_sink.h"
-#include "platform/textcodec.h"
 
 void CCopyPaste::copyPrimitive(const CPrimitive& primitive) {
   clear();
@@ -29,8 +29,9 @@ bool CCopyPaste::copySelection(const CPrimitive* shape, const CWBase* object) {
     unavailable = unavailable || (info && info->unavailable);
   }
   if (unavailable) {
-    platform::tell(platform::utf8ToCp1250("Ten element jest niedostępny. Proszę użyć zamiennika z aktualnej bazy danych."),
-                   "Informacja.", platform::MessageIcon::Error);
+    platform::tell(
+        platform::trCp("Editing", "Ten element jest niedostępny. Proszę użyć zamiennika z aktualnej bazy danych."),
+        platform::trCp("Editing", "Informacja."), platform::MessageIcon::Error);
     return false;
   }
   copyObject(*object);
@@ -58,7 +59,7 @@ bool CCopyPaste::paste(CGraphicPlane& doc, CMUndo& undo, platform::Point at) {
   const bool takesWater = code == kTypeSprinkler || code == kTypeStaticSprinkler || code == kTypeMicroHadar ||
                           code == kTypeDripline || code == kTypeRws;
   if (takesWater && added->GetSectionNo() != kNoSection && doc.capacityExceeded(added->GetSectionNo()))
-    platform::tell(platform::utf8ToCp1250("Przekroczono wydajność żródła wody"), "Informacja");
+    platform::tell(platform::trCp("Editing", "Przekroczono wydajność żródła wody"), platform::trCp("Editing", "Informacja"));
   return true;
 }
 

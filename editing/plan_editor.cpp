@@ -13,6 +13,7 @@
 #include "objects/polylines.h"
 #include "objects/sprinkler.h"
 #include "objects/static_sprinkler.h"
+#include "platform/i18n.h"
 #include "platform/message_sink.h"
 #include "platform/textcodec.h"
 
@@ -36,17 +37,23 @@ bool isLineObjectCode(int code) {
 }  // namespace
 
 std::string toolStatusText(int tool, int selectMode) {
+  // The translation comes in Windows-1250; the status bar takes UTF-8.
+  const auto text = [](const std::string& cp1250) { return platform::cp1250ToUtf8(cp1250); };
+  using platform::trCp;
   switch (tool) {
-    case kToolCircle: case kToolRectangle: case kToolEllipse: return "przeciągajac myszką rysuj obiekt na planie";
+    case kToolCircle: case kToolRectangle: case kToolEllipse:
+      return text(trCp("Editing", "przeciągajac myszką rysuj obiekt na planie"));
     case kToolArea: case kToolPolyline: case kTypePipe: case kTypeDripline: case kTypeCable: case kTypeSet:
-      return "naciśnij prawy myszy by zakończyć";
+      return text(trCp("Editing", "naciśnij prawy myszy by zakończyć"));
     case kTypeSprinkler: case kTypeValve: case kTypeController: case 1007: case kTypeStaticSprinkler:
     case kTypeMicroHadar: case kTypeFilter: case kTypeRegulator: case kTypeValveBox: case kTypeRainSensor:
     case kTypeRws: case kTypeText:
-      return "klikając na plan ustal pozycje obiektu";
-    case kListCodeDimension: return "lewym przyciskiem określ 3 punkty na planie na których mają się opierać linie wym.";
-    case kToolEdit: return selectMode == 1 ? "zaznacz obiekt" : "przeciągnij żądany punkt kontrolny";
-    default: return "Gotów";
+      return text(trCp("Editing", "klikając na plan ustal pozycje obiektu"));
+    case kListCodeDimension:
+      return text(trCp("Editing", "lewym przyciskiem określ 3 punkty na planie na których mają się opierać linie wym."));
+    case kToolEdit:
+      return text(selectMode == 1 ? trCp("Editing", "zaznacz obiekt") : trCp("Editing", "przeciągnij żądany punkt kontrolny"));
+    default: return text(trCp("Editing", "Gotów"));
   }
 }
 
@@ -496,7 +503,7 @@ int* connectedMark(CWBase& o) {
 }
 
 void tellCapacityExceeded() {
-  platform::tell(platform::utf8ToCp1250("Przekroczono wydajność żródła wody"), "Informacja");
+  platform::tell(platform::trCp("Editing", "Przekroczono wydajność żródła wody"), platform::trCp("Editing", "Informacja"));
 }
 
 bool countsTowardSections(int code) {

@@ -1,8 +1,8 @@
 #include "editing/undo_history.h"
 
 #include "objects/symbols.h"
+#include "platform/i18n.h"
 #include "platform/message_sink.h"
-#include "platform/textcodec.h"
 
 void CObjContainer::Init() {
   if (object_) objectCopy_ = object_->clone();
@@ -178,8 +178,8 @@ bool CMUndo::redo(CGraphicPlane& doc) {
     switch (o->listCode) {
       case kTypeSprinkler: case kTypeStaticSprinkler: case kTypeMicroHadar: case kTypeDripline: case kTypeRws:
         if (o->GetSectionNo() != kNoSection && doc.capacityExceeded(o->GetSectionNo()))
-          platform::tell(platform::utf8ToCp1250("Przekroczono wydajność żródła wody"), "Informacja",
-                         platform::MessageIcon::Information);
+          platform::tell(platform::trCp("Editing", "Przekroczono wydajność żródła wody"),
+                         platform::trCp("Editing", "Informacja"), platform::MessageIcon::Information);
         break;
       default: break;
     }

@@ -16,13 +16,12 @@
 #include <optional>
 #include <sstream>
 
+#include "platform/i18n.h"
 #include "platform/textcodec.h"
 
 namespace dxf {
 
 namespace {
-
-std::string pl(const char* utf8) { return platform::utf8ToCp1250(utf8); }
 
 // Files larger than this are no site plan.
 constexpr size_t kMaxFileBytes = 512u * 1024u * 1024u;
@@ -448,17 +447,17 @@ struct Reader {
 ReadResult readWith(const std::string& gdalPath, std::string_view bytes) {
   ReadResult out;
   if (bytes.empty()) {
-    out.error = pl("Plik jest pusty: nie zawiera rysunku DXF.");
+    out.error = platform::trCp("Dxf", "Plik jest pusty: nie zawiera rysunku DXF.");
     return out;
   }
   const Census census = takeCensus(bytes);
   if (census.binary) {
-    out.error = pl("To jest binarny plik DXF. Zapisz rysunek w programie CAD jako DXF tekstowy (ASCII) i zaimportuj go "
-                   "ponownie.");
+    out.error = platform::trCp("Dxf", "To jest binarny plik DXF. Zapisz rysunek w programie CAD jako DXF tekstowy (ASCII) "
+                               "i zaimportuj go ponownie.");
     return out;
   }
   if (!census.sections) {
-    out.error = pl("To nie jest plik DXF: nie ma w nim sekcji rysunku.");
+    out.error = platform::trCp("Dxf", "To nie jest plik DXF: nie ma w nim sekcji rysunku.");
     return out;
   }
   registerDrivers();
@@ -506,7 +505,7 @@ ReadResult readWith(const std::string& gdalPath, std::string_view bytes) {
     ds.reset();  // what it says on closing is heard too
     CPLPopErrorHandler();
     if (!opened) {
-      out.error = pl("Nie można odczytać pliku DXF: plik jest uszkodzony albo to nie jest rysunek DXF.");
+      out.error = platform::trCp("Dxf", "Nie można odczytać pliku DXF: plik jest uszkodzony albo to nie jest rysunek DXF.");
       if (!heard.firstFailure.empty()) out.error += " (" + platform::utf8ToCp1250(heard.firstFailure) + ")";
       return out;
     }
@@ -529,17 +528,15 @@ ReadResult readWith(const std::string& gdalPath, std::string_view bytes) {
 
   Drawing& d = r.d;
   if (d.entities.empty()) {
-    out.error = pl("Rysunek nie zawiera niczego, co można zaimportować");
     if (d.skippedCount() > 0) {
-      out.error += pl(" (pominięto: ");
-      bool first = true;
-      for (const auto& [type, n] : d.skipped) {
-        out.error += (first ? "" : ", ") + platform::utf8ToCp1250(type) + " " + std::to_string(n);
-        first = false;
-      }
-      out.error += ")";
+      std::string skipped;
+      for (const auto& [type, n] : d.skipped)
+        skipped += (skipped.empty() ? "" : ", ") + platform::utf8ToCp1250(type) + " " + std::to_string(n);
+      out.error = platform::substituted(
+          platform::trCp("Dxf", "Rysunek nie zawiera niczego, co można zaimportować (pominięto: %1)."), {skipped});
+    } else {
+      out.error = platform::trCp("Dxf", "Rysunek nie zawiera niczego, co można zaimportować.");
     }
-    out.error += ".";
     out.drawing = std::move(d);
     return out;
   }
@@ -598,19 +595,21 @@ ReadResult readDrawing(const std::string& path) {
   ReadResult out;
   std::ifstream in(path, std::ios::binary);
   if (!in) {
-    out.error = pl("Nie można otworzyć pliku ") + platform::utf8ToCp1250(path) + ".";
+    out.error =
+        platform::substituted(platform::trCp("Dxf", "Nie można otworzyć pliku %1."), {platform::utf8ToCp1250(path)});
     return out;
   }
   in.seekg(0, std::ios::end);
   const std::streamoff size = in.tellg();
   if (size < 0 || static_cast<unsigned long long>(size) > kMaxFileBytes) {
-    out.error = pl("Plik jest za duży na plan terenu (więcej niż 512 MB).");
+    out.error = platform::trCp("Dxf", "Plik jest za duży na plan terenu (więcej niż 512 MB).");
     return out;
   }
   in.seekg(0);
   std::string bytes(static_cast<size_t>(size), '\0');
   if (!in.read(bytes.data(), size)) {
-    out.error = pl("Nie można odczytać pliku ") + platform::utf8ToCp1250(path) + ".";
+    out.error =
+        platform::substituted(platform::trCp("Dxf", "Nie można odczytać pliku %1."), {platform::utf8ToCp1250(path)});
     return out;
   }
   return readWith(path, bytes);
@@ -619,7 +618,7 @@ ReadResult readDrawing(const std::string& path) {
 ReadResult readDrawingBytes(std::string_view bytes) {
   if (bytes.size() > kMaxFileBytes) {
     ReadResult out;
-    out.error = pl("Plik jest za duży na plan terenu (więcej niż 512 MB).");
+    out.error = platform::trCp("Dxf", "Plik jest za duży na plan terenu (więcej niż 512 MB).");
     return out;
   }
   static std::atomic<unsigned> counter{0};
@@ -628,7 +627,7 @@ ReadResult readDrawingBytes(std::string_view bytes) {
                                      static_cast<vsi_l_offset>(bytes.size()), FALSE);
   if (!f) {
     ReadResult out;
-    out.error = pl("Nie można odczytać rysunku DXF.");
+    out.error = platform::trCp("Dxf", "Nie można odczytać rysunku DXF.");
     return out;
   }
   VSIFCloseL(f);

@@ -17,6 +17,7 @@
 #include "objects/static_sprinkler.h"
 #include "objects/symbols.h"
 #include "objects/text_dimension.h"
+#include "platform/i18n.h"
 #include "platform/numtext.h"
 #include "platform/recording_canvas.h"
 #include "platform/replace_file.h"
@@ -623,7 +624,8 @@ ExportResult exportPlan(CGraphicPlane& doc, const std::string& path) {
   const std::string text = planDxf(doc, r);
   if (!platform::replaceFile(path, text)) {
     r.ok = false;
-    r.error = platform::utf8ToCp1250("Nie można zapisać pliku ") + platform::utf8ToCp1250(path) + ".";
+    r.error =
+        platform::substituted(platform::trCp("Dxf", "Nie można zapisać pliku %1."), {platform::utf8ToCp1250(path)});
   }
   return r;
 }

@@ -9,14 +9,13 @@
 #include "document/terrain.h"
 #include "hydraulics/region.h"
 #include "objects/text_dimension.h"
+#include "platform/i18n.h"
 #include "platform/registry_store.h"
 #include "platform/textcodec.h"
 
 namespace dxf {
 
 namespace {
-
-std::string pl(const char* utf8) { return platform::utf8ToCp1250(utf8); }
 
 struct KindRow {
   Kind kind;
@@ -150,7 +149,7 @@ int fillOf(Kind k) {
 }
 
 std::string kindName(Kind k) {
-  if (k == Kind::lines) return pl("Linie");
+  if (k == Kind::lines) return platform::trCp("Dxf", "Linie");
   return fillKindName(fillOf(k));
 }
 
@@ -419,11 +418,13 @@ std::string countText(const std::map<std::string, int>& counts) {
   std::string out;
   for (const auto& [type, n] : counts) {
     if (!out.empty()) out += ", ";
-    std::string name = type;
-    if (type == "absurd coordinates") name = "niemożliwe współrzędne";
-    else if (type == "paper space") name = "obiekty arkusza (paper space)";
-    else if (type == "damaged") name = "uszkodzone";
-    out += platform::utf8ToCp1250(name) + " " + std::to_string(n);
+    // The entity types are named as the DXF names them; the reasons of the
+    // reader in words.
+    std::string name = platform::utf8ToCp1250(type);
+    if (type == "absurd coordinates") name = platform::trCp("Dxf", "niemożliwe współrzędne");
+    else if (type == "paper space") name = platform::trCp("Dxf", "obiekty arkusza (paper space)");
+    else if (type == "damaged") name = platform::trCp("Dxf", "uszkodzone");
+    out += name + " " + std::to_string(n);
   }
   return out;
 }
@@ -435,7 +436,7 @@ ImportResult importDrawing(CGraphicPlane& doc, const Drawing& d, const ImportOpt
   r.metresPerUnit = metresPerUnit(d, o);
   r.skipped = d.skipped;
   if (d.entities.empty()) {
-    r.error = pl("Rysunek nie zawiera niczego, co można zaimportować.");
+    r.error = platform::trCp("Dxf", "Rysunek nie zawiera niczego, co można zaimportować.");
     return r;
   }
   r.error = placementFault(d, o, doc.scaleDenominator, doc.pixelsPerCm);
@@ -472,37 +473,47 @@ ImportResult importDrawing(CGraphicPlane& doc, const Drawing& d, const ImportOpt
     r.layers[static_cast<size_t>(f.layer)].made += maker.make(f);
   }
   if (maker.full())
-    r.notes.push_back(pl("Zaimportowano najwięcej, ile można za jednym razem: ") + std::to_string(kMaxImportedObjects) +
-                      pl(" obiektów; reszta rysunku została pominięta."));
+    r.notes.push_back(platform::substituted(
+        platform::trCp(
+            "Dxf",
+            "Zaimportowano najwięcej, ile można za jednym razem: %1 obiektów; reszta rysunku została pominięta."),
+        {std::to_string(kMaxImportedObjects)}));
   if (!r.skipped.empty())
-    r.notes.push_back(pl("Pominięto obiekty, których nie da się przenieść na plan: ") + countText(r.skipped) + ".");
+    r.notes.push_back(platform::substituted(
+        platform::trCp("Dxf", "Pominięto obiekty, których nie da się przenieść na plan: %1."), {countText(r.skipped)}));
   if (r.simplified > 0)
-    r.notes.push_back(pl("Uproszczono w granicach 1 cm obrysów i linii o ponad 9990 wierzchołkach: ") +
-                      std::to_string(r.simplified) + ".");
+    r.notes.push_back(platform::substituted(
+        platform::trCp("Dxf", "Uproszczono w granicach 1 cm obrysów i linii o ponad 9990 wierzchołkach: %1."),
+        {std::to_string(r.simplified)}));
   if (r.split > 0)
-    r.notes.push_back(pl("Podzielono na części obrysów i linii, które nadal miały za dużo wierzchołków: ") +
-                      std::to_string(r.split) + ".");
+    r.notes.push_back(platform::substituted(
+        platform::trCp("Dxf", "Podzielono na części obrysów i linii, które nadal miały za dużo wierzchołków: %1."),
+        {std::to_string(r.split)}));
   r.ok = true;
   return r;
 }
 
 std::string placementFault(const Drawing& d, const ImportOptions& o, float scaleDenominator, float pixelsPerCm) {
-  if (d.entities.empty()) return pl("Rysunek nie zawiera niczego, co można zaimportować.");
+  if (d.entities.empty()) return platform::trCp("Dxf", "Rysunek nie zawiera niczego, co można zaimportować.");
   const Placement p = placementOf(d, o);
   if (!std::isfinite(p.width) || !std::isfinite(p.height) || p.width > kMaxSiteMetres || p.height > kMaxSiteMetres) {
     char size[64];
     std::snprintf(size, sizeof size, "%.0f x %.0f m", p.width, p.height);
-    return pl("Rysunek w tych jednostkach miałby ") + size +
-           pl(": to nie jest plan terenu. Sprawdź jednostki rysunku albo usuń z niego obiekty leżące daleko od "
-              "działki.");
+    return platform::substituted(
+        platform::trCp("Dxf",
+                       "Rysunek w tych jednostkach miałby %1: to nie jest plan terenu. Sprawdź jednostki rysunku "
+                       "albo usuń z niego obiekty leżące daleko od działki."),
+        {size});
   }
   // The plan's coordinates, and its pixels at the largest zoom, must stay
   // numbers the plan can draw.
   const double upm = metresToPlanUnits(1.0, scaleDenominator, pixelsPerCm);
   const double reach = std::max(std::fabs(o.at.x), std::fabs(o.at.y)) + std::max(p.width, p.height) * upm;
   if (!std::isfinite(reach) || reach * 16 > 2.0e9)
-    return pl("Rysunek jest za duży na plan w skali 1:") + std::to_string(static_cast<long>(scaleDenominator)) +
-           pl(". Wybierz mniejszą skalę rysunku (większy mianownik).");
+    return platform::substituted(
+        platform::trCp(
+            "Dxf", "Rysunek jest za duży na plan w skali 1:%1. Wybierz mniejszą skalę rysunku (większy mianownik)."),
+        {std::to_string(static_cast<long>(scaleDenominator))});
   return {};
 }
 
@@ -557,9 +568,10 @@ std::map<std::string, LayerChoice> rememberedLayerChoices(const Drawing& d) {
 }
 
 std::string summaryText(const ImportResult& r) {
-  std::string text = pl("Zaimportowano: obszary ") + std::to_string(r.areas) + pl(", koła ") + std::to_string(r.circles) +
-                     pl(", elipsy ") + std::to_string(r.ellipses) + pl(", linie ") + std::to_string(r.polylines) +
-                     pl(", teksty ") + std::to_string(r.texts) + ".";
+  std::string text = platform::substituted(
+      platform::trCp("Dxf", "Zaimportowano: obszary %1, koła %2, elipsy %3, linie %4, teksty %5."),
+      {std::to_string(r.areas), std::to_string(r.circles), std::to_string(r.ellipses), std::to_string(r.polylines),
+       std::to_string(r.texts)});
   for (const std::string& n : r.notes) text += "\n" + n;
   return text;
 }

@@ -9,7 +9,7 @@
 #include <memory>
 #include <mutex>
 
-#include "platform/textcodec.h"
+#include "platform/i18n.h"
 
 namespace georef {
 
@@ -74,7 +74,7 @@ std::optional<PixelSize> pixelSizeOf(const std::string& path) {
     constexpr double metresPerDegree = 111320.0;
     across *= metresPerDegree * std::cos(lat);
     down *= metresPerDegree;
-    p.note = platform::utf8ToCp1250("Rozmiar piksela przeliczono ze stopni na metry na szerokości obrazu.");
+    p.note = platform::trCp("Georef", "Rozmiar piksela przeliczono ze stopni na metry na szerokości obrazu.");
   } else if (srs && srs->IsProjected()) {
     const double unit = srs->GetLinearUnits();
     if (unit > 0 && std::isfinite(unit)) {
@@ -82,7 +82,7 @@ std::optional<PixelSize> pixelSizeOf(const std::string& path) {
       down *= unit;
     }
   } else {
-    p.note = platform::utf8ToCp1250("Plik nie podaje układu współrzędnych: jednostki przyjęto jako metry.");
+    p.note = platform::trCp("Georef", "Plik nie podaje układu współrzędnych: jednostki przyjęto jako metry.");
   }
   p.widthM = across;
   p.heightM = down;

@@ -10,6 +10,7 @@
 #include "platform/bounds_canvas.h"
 #include "platform/canvas_qpainter.h"
 #include "platform/forwarding_canvas.h"
+#include "platform/i18n.h"
 #include "platform/qt_text.h"
 #include "platform/replace_file.h"
 #include "platform/textcodec.h"
@@ -130,7 +131,7 @@ bool writePlanSvg(CGraphicPlane& doc, const PlanViewState& view, const std::stri
     svg.setDescription(platform::toQString(doc.objectName));
     QPainter painter;
     if (!painter.begin(&svg)) {
-      error = platform::utf8ToCp1250("Nie można utworzyć rysunku SVG.");
+      error = platform::trCp("Svg", "Nie można utworzyć rysunku SVG.");
       return false;
     }
     {
@@ -141,7 +142,7 @@ bool writePlanSvg(CGraphicPlane& doc, const PlanViewState& view, const std::stri
     painter.end();
   }
   if (!platform::replaceFile(path, std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())))) {
-    error = platform::utf8ToCp1250("Nie można zapisać pliku ") + platform::utf8ToCp1250(path) + ".";
+    error = platform::substituted(platform::trCp("Svg", "Nie można zapisać pliku %1."), {platform::utf8ToCp1250(path)});
     return false;
   }
   return true;

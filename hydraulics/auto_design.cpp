@@ -4,7 +4,7 @@
 #include "document/terrain.h"
 #include "hydraulics/coverage.h"
 #include "objects/polylines.h"
-#include "platform/textcodec.h"
+#include "platform/i18n.h"
 #include "reports/report_items.h"
 #include "reports/reports.h"
 #include "sections/section_list.h"
@@ -12,8 +12,6 @@
 namespace design {
 
 namespace {
-
-std::string pl(const char* utf8) { return platform::utf8ToCp1250(utf8); }
 
 // A copy of the plan: its drawing values, the source, every terrain
 // primitive and object in order (deleted ones too, so that indices agree).
@@ -33,7 +31,7 @@ void copyPlan(const CGraphicPlane& from, CGraphicPlane& to) {
 Result plan(const CGraphicPlane& doc, const CSectionList& sectionTable, const CDBSets* sets, const Options& options) {
   Result out;
   if (options.areas.empty()) {
-    out.error = pl("Wybierz na planie obszary, które mają być nawadniane.");
+    out.error = platform::trCp("Design", "Wybierz na planie obszary, które mają być nawadniane.");
     return out;
   }
   // The heads of every area, before anything is placed.
@@ -41,7 +39,7 @@ Result plan(const CGraphicPlane& doc, const CSectionList& sectionTable, const CD
     const CPrimitive* area = options.areas[k];
     layout::Result r = area ? layout::layOut(doc, *area, options.layout) : layout::Result{};
     if (!r.ok) {
-      out.error = area ? r.error : pl("Tego obszaru nie ma na planie.");
+      out.error = area ? r.error : platform::trCp("Design", "Tego obszaru nie ma na planie.");
       out.errorArea = static_cast<int>(k);
       return out;
     }

@@ -16,6 +16,8 @@
 #include "objects/sprinkler.h"
 #include "objects/static_sprinkler.h"
 #include "partix.h"
+#include "platform/i18n.h"
+#include "platform/textcodec.h"
 #include "sections/section_list.h"
 #include "startup/application.h"
 
@@ -626,13 +628,13 @@ CoverageResult analyseCoverage(const CGraphicPlane& doc, const CoverageOptions& 
   result.cellM = options.cellM;
   if (!(options.cellM >= kCoverageMinCellM && options.cellM <= kCoverageMaxCellM)) {
     result.ok = false;
-    result.error = "Bok komórki musi wynosić od 0,05 do 5 m.";
+    result.error = platform::cp1250ToUtf8(platform::trCp("Coverage", "Bok komórki musi wynosić od 0,05 do 5 m."));
     return result;
   }
   const double unitsPerMetre = 100.0 / doc.scaleDenominator * doc.pixelsPerCm;
   if (!(unitsPerMetre > 0) || !std::isfinite(unitsPerMetre)) {
     result.ok = false;
-    result.error = "Skala rysunku jest nieprawidłowa.";
+    result.error = platform::cp1250ToUtf8(platform::trCp("Coverage", "Skala rysunku jest nieprawidłowa."));
     return result;
   }
 
@@ -698,7 +700,8 @@ CoverageResult analyseCoverage(const CGraphicPlane& doc, const CoverageOptions& 
     const double rows = std::max(1.0, std::floor((maxY - g.y0) / cellU) + 1);
     if (!(cols * rows <= static_cast<double>(options.maxCells))) {
       result.ok = false;
-      result.error = "Plan jest zbyt duży dla tej wielkości komórki; wybierz większą komórkę.";
+      result.error = platform::cp1250ToUtf8(
+          platform::trCp("Coverage", "Plan jest zbyt duży dla tej wielkości komórki; wybierz większą komórkę."));
       return result;
     }
     g.cols = static_cast<int>(cols);

@@ -12,16 +12,14 @@
 #include "objects/sprinkler.h"
 #include "objects/static_sprinkler.h"
 #include "partix.h"
+#include "platform/i18n.h"
 #include "platform/recording_canvas.h"
-#include "platform/textcodec.h"
 
 namespace layout {
 
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
-
-std::string pl(const char* utf8) { return platform::utf8ToCp1250(utf8); }
 
 PointD operator+(PointD a, PointD b) { return {a.x + b.x, a.y + b.y}; }
 PointD operator-(PointD a, PointD b) { return {a.x - b.x, a.y - b.y}; }
@@ -126,16 +124,16 @@ Result layOut(const CGraphicPlane& doc, const CPrimitive& area, const Options& o
   Result out;
   const double unitsPerMetre = 100.0 / doc.scaleDenominator * doc.pixelsPerCm;
   if (!(unitsPerMetre > 0) || !std::isfinite(unitsPerMetre)) {
-    out.error = pl("Skala rysunku projektu jest niepoprawna.");
+    out.error = platform::trCp("Layout", "Skala rysunku projektu jest niepoprawna.");
     return out;
   }
   if (!isWateredSurface(area)) {
-    out.error = pl("Zraszacze rozmieszcza się na trawniku, kwiatach, drzewach i krzewach, żywopłocie albo „Inne”.");
+    out.error = platform::trCp("Layout", "Zraszacze rozmieszcza się na trawniku, kwiatach, drzewach i krzewach, żywopłocie albo „Inne”.");
     return out;
   }
   const std::vector<PointD> polygon = terrainPolygon(area, 96);
   if (polygon.size() < 3) {
-    out.error = pl("Ten kształt nie obejmuje żadnego obszaru.");
+    out.error = platform::trCp("Layout", "Ten kształt nie obejmuje żadnego obszaru.");
     return out;
   }
   // Buildings, paving and water drawn over the area: no head stands on
@@ -165,7 +163,7 @@ Result layOut(const CGraphicPlane& doc, const CPrimitive& area, const Options& o
     return false;
   };
   if (crossesItself(polygon)) {
-    out.error = pl("Obszar przecina sam siebie: popraw jego obrys.");
+    out.error = platform::trCp("Layout", "Obszar przecina sam siebie: popraw jego obrys.");
     return out;
   }
   double twice = 0;
@@ -173,22 +171,22 @@ Result layOut(const CGraphicPlane& doc, const CPrimitive& area, const Options& o
     twice += polygon[j].x * polygon[i].y - polygon[i].x * polygon[j].y;
   out.areaM2 = std::abs(twice) / 2 / (unitsPerMetre * unitsPerMetre);
   if (!(out.areaM2 >= 1.0)) {
-    out.error = pl("Obszar jest za mały na jakikolwiek zraszacz.");
+    out.error = platform::trCp("Layout", "Obszar jest za mały na jakikolwiek zraszacz.");
     return out;
   }
   const bool rotorBody = options.body && options.body->data && options.body->kind == kKindSprinkler;
   const bool staticBody = options.body && options.body->data && options.body->kind == kKindStaticBody;
   if (!rotorBody && !staticBody) {
-    out.error = pl("Wybierz z bazy danych korpus zraszacza obrotowego albo statycznego.");
+    out.error = platform::trCp("Layout", "Wybierz z bazy danych korpus zraszacza obrotowego albo statycznego.");
     return out;
   }
   const double pressure = options.pressureAtm > 0 ? options.pressureAtm : doc.sourcePressure;
   if (!(pressure > 0) || !std::isfinite(pressure)) {
-    out.error = pl("Podaj ciśnienie pracy zraszaczy (albo ciśnienie źródła wody).");
+    out.error = platform::trCp("Layout", "Podaj ciśnienie pracy zraszaczy (albo ciśnienie źródła wody).");
     return out;
   }
   if (!(options.spacingShare >= 0.3 && options.spacingShare <= 1.2)) {
-    out.error = pl("Rozstaw musi wynosić od 0,3 do 1,2 zasięgu.");
+    out.error = platform::trCp("Layout", "Rozstaw musi wynosić od 0,3 do 1,2 zasięgu.");
     return out;
   }
   // The family's nozzles at the working pressure.
@@ -209,7 +207,7 @@ Result layOut(const CGraphicPlane& doc, const CPrimitive& area, const Options& o
       }
     }
     if (nozzles.empty()) {
-      out.error = pl("Ten korpus nie ma w bazie danych dysz z wydatkiem i zasięgiem.");
+      out.error = platform::trCp("Layout", "Ten korpus nie ma w bazie danych dysz z wydatkiem i zasięgiem.");
       return out;
     }
     fullOnly = body->fullCircle != 0;
@@ -218,13 +216,13 @@ Result layOut(const CGraphicPlane& doc, const CPrimitive& area, const Options& o
                              ? options.nozzle
                              : nullptr;
     if (options.nozzle && !named) {
-      out.error = pl("Wybrana dysza nie pasuje do korpusu zraszacza statycznego.");
+      out.error = platform::trCp("Layout", "Wybrana dysza nie pasuje do korpusu zraszacza statycznego.");
       return out;
     }
     const float p = static_cast<float>(pressure);
     const StaticNozzleReach namedReach = named ? staticNozzleReach(*named, p) : StaticNozzleReach{};
     if (named && !namedReach.usable) {
-      out.error = pl("Wybrana dysza nie ma w bazie danych wydatku i zasięgu przy tym ciśnieniu.");
+      out.error = platform::trCp("Layout", "Wybrana dysza nie ma w bazie danych wydatku i zasięgu przy tym ciśnieniu.");
       return out;
     }
     for (CElem* e : staticNozzleChoices(options.catalogue)) {
@@ -265,7 +263,7 @@ Result layOut(const CGraphicPlane& doc, const CPrimitive& area, const Options& o
       else nozzles.push_back(m);
     }
     if (nozzles.empty() && strips.empty()) {
-      out.error = pl("W bazie danych nie ma dysz tego rodzaju z wydatkiem i zasięgiem przy tym ciśnieniu.");
+      out.error = platform::trCp("Layout", "W bazie danych nie ma dysz tego rodzaju z wydatkiem i zasięgiem przy tym ciśnieniu.");
       return out;
     }
   }
@@ -281,7 +279,7 @@ Result layOut(const CGraphicPlane& doc, const CPrimitive& area, const Options& o
   if (!options.throwOverHardSurfaces && !blocked.empty()) {
     rings = region::difference(polygon, blocked, 0.5 * unitsPerMetre * unitsPerMetre);
     if (rings.empty()) {
-      out.error = pl("Budynki, nawierzchnie i woda narysowane na obszarze zakrywają go całego.");
+      out.error = platform::trCp("Layout", "Budynki, nawierzchnie i woda narysowane na obszarze zakrywają go całego.");
       return out;
     }
   }
@@ -715,8 +713,8 @@ Result layOut(const CGraphicPlane& doc, const CPrimitive& area, const Options& o
     }
   }
   if (best.result.heads.empty()) {
-    out.error = rotorBody ? pl("W tym obszarze nie da się rozmieścić zraszaczy tego korpusu.")
-                          : pl("W tym obszarze nie da się rozmieścić zraszaczy z dyszami tego rodzaju.");
+    out.error = rotorBody ? platform::trCp("Layout", "W tym obszarze nie da się rozmieścić zraszaczy tego korpusu.")
+                          : platform::trCp("Layout", "W tym obszarze nie da się rozmieścić zraszaczy z dyszami tego rodzaju.");
     return out;
   }
   best.result.ok = true;

@@ -21,8 +21,8 @@
 #include "objects/static_sprinkler.h"
 #include "objects/symbols.h"
 #include "partix.h"
+#include "platform/i18n.h"
 #include "platform/numtext.h"
-#include "platform/textcodec.h"
 #include "sections/connection_sets.h"
 
 namespace network {
@@ -38,8 +38,6 @@ constexpr double kLargestDiameterMm = 1000.0;
 constexpr double kFlowTolerance = 1e-7;
 constexpr double kHeadToleranceM = 1e-6;
 constexpr int kMaxIterations = 200;
-
-std::string pl(const char* utf8) { return platform::utf8ToCp1250(utf8); }
 
 double distanceTo(PointD a, PointD b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
@@ -228,7 +226,7 @@ std::string place(PointD u, double metresPerUnit) {
 
 std::string kindName(const CWBase& o) {
   std::string name = o.GetKindName();
-  return name.empty() ? pl("Obiekt") : name;
+  return name.empty() ? platform::trCp("Network", "Obiekt") : name;
 }
 
 }  // namespace
@@ -400,9 +398,11 @@ void Builder::collectLinks() {
       if (!(d >= kSmallestDiameterMm && d <= kLargestDiameterMm)) {
         const std::string name(rura->name, strnlen(rura->name, sizeof rura->name));
         warn(out_.warnings, "badDiameter", link.object,
-             pl("Typ rury „") + name + pl("” ma niedopuszczalną średnicę wewnętrzną ") +
-                 (std::isfinite(d) ? platform::formatFixedComma(d, 1) : std::string("?")) + pl(" mm; rurę ") +
-                 place(link.pts.front(), metresPerUnit_) + pl(" pominięto."));
+             platform::substituted(
+                 platform::trCp("Network",
+                                "Typ rury „%1” ma niedopuszczalną średnicę wewnętrzną %2 mm; rurę %3 pominięto."),
+                 {name, std::isfinite(d) ? platform::formatFixedComma(d, 1) : std::string("?"),
+                  place(link.pts.front(), metresPerUnit_)}));
         out_.unconnected.push_back(link.object);
         continue;
       }
@@ -411,8 +411,9 @@ void Builder::collectLinks() {
       link.diameterMm = options_.defaultDiameterMm;
       link.assumed = true;
       warn(out_.warnings, "untypedPipe", link.object,
-           pl("Rura ") + place(link.pts.front(), metresPerUnit_) +
-               pl(" nie ma typu: przyjęto średnicę wewnętrzną ") + platform::formatFixedComma(link.diameterMm, 1) + " mm.");
+           platform::substituted(
+               platform::trCp("Network", "Rura %1 nie ma typu: przyjęto średnicę wewnętrzną %2 mm."),
+               {place(link.pts.front(), metresPerUnit_), platform::formatFixedComma(link.diameterMm, 1)}));
     }
     for (const PointD& p : link.pts) link.point.push_back(newPoint(p));
     links_.push_back(std::move(link));
@@ -541,12 +542,12 @@ bool Builder::build() {
   const double sd = doc_.scaleDenominator, ppc = doc_.pixelsPerCm;
   metresPerUnit_ = sd / (100.0 * ppc);
   if (!(std::isfinite(metresPerUnit_) && metresPerUnit_ > 0 && metresPerUnit_ < 1e6)) {
-    out_.error = pl("Skala rysunku projektu jest niepoprawna.");
+    out_.error = platform::trCp("Network", "Skala rysunku projektu jest niepoprawna.");
     return false;
   }
   tolU_ = options_.joinToleranceM / metresPerUnit_;
   if (!(options_.defaultDiameterMm >= kSmallestDiameterMm && options_.defaultDiameterMm <= kLargestDiameterMm)) {
-    out_.error = pl("Średnica przyjmowana dla rur bez typu musi leżeć między 2 a 1000 mm.");
+    out_.error = platform::trCp("Network", "Średnica przyjmowana dla rur bez typu musi leżeć między 2 a 1000 mm.");
     return false;
   }
   collectLinks();
@@ -565,7 +566,7 @@ bool Builder::build() {
     }
   }
   if (!source || !doc_.hasWaterSource) {
-    out_.error = pl("W projekcie nie ma źródła wody.");
+    out_.error = platform::trCp("Network", "W projekcie nie ma źródła wody.");
     return false;
   }
   for (Valve& v : valves_) {
@@ -576,12 +577,13 @@ bool Builder::build() {
           return joins_.find(l.point.front()) == joins_.find(v.outlet);
         }))
       warn(out_.warnings, "unconnected", v.object,
-           kindName(o) + " " + place({o.posUx, o.posUy}, metresPerUnit_) + pl(" nie leży na żadnej rurze."));
+           platform::substituted(platform::trCp("Network", "%1 %2 nie leży na żadnej rurze."),
+                                 {kindName(o), place({o.posUx, o.posUy}, metresPerUnit_)}));
   }
   source_ = attach({source->posUx, source->posUy});
   if (source_ < 0) {
-    out_.error = pl("Źródło wody ") + place({source->posUx, source->posUy}, metresPerUnit_) +
-                 pl(" nie leży na żadnej rurze.");
+    out_.error = platform::substituted(platform::trCp("Network", "Źródło wody %1 nie leży na żadnej rurze."),
+                                       {place({source->posUx, source->posUy}, metresPerUnit_)});
     out_.unconnected.push_back(sourceObject);
     return false;
   }
@@ -596,11 +598,13 @@ bool Builder::build() {
     if (c.point < 0) {
       out_.unconnected.push_back(c.object);
       warn(out_.warnings, "unconnected", c.object,
-           kindName(o) + " " + place(at, metresPerUnit_) + pl(" nie leży na żadnej rurze."));
+           platform::substituted(platform::trCp("Network", "%1 %2 nie leży na żadnej rurze."),
+                                 {kindName(o), place(at, metresPerUnit_)}));
     }
     else if (c.section == kNoSection)
       warn(out_.warnings, "noSection", c.object,
-           kindName(o) + " " + place(at, metresPerUnit_) + pl(" nie należy do żadnej sekcji."));
+           platform::substituted(platform::trCp("Network", "%1 %2 nie należy do żadnej sekcji."),
+                                 {kindName(o), place(at, metresPerUnit_)}));
     consumers_.push_back(c);
   }
 
@@ -666,14 +670,15 @@ bool Builder::build() {
         (out_.unconnected.empty() || out_.unconnected.back() != link.object)) {
       out_.unconnected.push_back(link.object);
       warn(out_.warnings, "island", link.object,
-           pl("Rura ") + place(link.pts.front(), metresPerUnit_) + pl(" nie jest połączona ze źródłem wody."));
+           platform::substituted(platform::trCp("Network", "Rura %1 nie jest połączona ze źródłem wody."),
+                                 {place(link.pts.front(), metresPerUnit_)}));
     }
   for (const Consumer& c : consumers_)
     if (c.point >= 0 && all.find(node_[c.point]) != fed) {
       out_.unconnected.push_back(c.object);
       warn(out_.warnings, "island", c.object,
-           kindName(*objects[c.object]) + " " + place(headPlace(*objects[c.object]), metresPerUnit_) +
-               pl(" leży na rurze niepołączonej ze źródłem wody."));
+           platform::substituted(platform::trCp("Network", "%1 %2 leży na rurze niepołączonej ze źródłem wody."),
+                                 {kindName(*objects[c.object]), place(headPlace(*objects[c.object]), metresPerUnit_)}));
     }
   return true;
 }
@@ -696,7 +701,7 @@ void Builder::solveSection(int section) {
   SectionResult res;
   res.section = section;
   res.sourcePressureAtm = doc_.sourcePressure;
-  const std::string sectionName = pl("Sekcja ") + std::to_string(section + 1);
+  const std::string sectionNumber = std::to_string(section + 1);
 
   // The nodes as the section sees them: its valves and those of no section
   // open, the others closed.
@@ -741,22 +746,27 @@ void Builder::solveSection(int section) {
     const CWBase& o = *objects[con.object];
     const int n = nodeAt(con.point);
     if (!reached[n]) {
-      warn(res.warnings, "unconnected", con.object,
-           kindName(o) + " " + place(headPlace(o), metresPerUnit_) + pl(" nie dostaje wody: ") + sectionName +
-               pl(" nie jest z nim połączona przez swój zawór."));
+      warn(
+          res.warnings, "unconnected", con.object,
+          platform::substituted(
+              platform::trCp("Network", "%1 %2 nie dostaje wody: Sekcja %3 nie jest z nim połączona przez swój zawór."),
+              {kindName(o), place(headPlace(o), metresPerUnit_), sectionNumber}));
       continue;
     }
     auto flow = std::make_unique<HeadFlow>(o, doc_.scaleDenominator, doc_.pixelsPerCm);
     if (!std::isfinite(flow->at(doc_.sourcePressure))) {
       warn(res.warnings, "noFlowTable", con.object,
-           kindName(o) + " " + place(headPlace(o), metresPerUnit_) +
-               pl(" nie ma w katalogu wydajności dla tego ciśnienia; pominięto go."));
+           platform::substituted(
+               platform::trCp("Network", "%1 %2 nie ma w katalogu wydajności dla tego ciśnienia; pominięto go."),
+               {kindName(o), place(headPlace(o), metresPerUnit_)}));
       continue;
     }
     heads.push_back({static_cast<int>(c), n, std::move(flow)});
   }
   if (heads.empty()) {
-    warn(res.warnings, "noHeads", -1, sectionName + pl(" nie ma odbiorników podłączonych do sieci."));
+    warn(res.warnings, "noHeads", -1,
+         platform::substituted(platform::trCp("Network", "Sekcja %1 nie ma odbiorników podłączonych do sieci."),
+                               {sectionNumber}));
     app().currentSourcePressure = savedPressure;
     out_.sections.push_back(std::move(res));
     return;
@@ -898,7 +908,9 @@ void Builder::solveSection(int section) {
   };
   if (!solved) {
     warn(res.warnings, "notConverged", -1,
-         pl("Nie udało się obliczyć sieci: ") + sectionName + pl(" — obliczenia nie zbiegły się."));
+         platform::substituted(
+             platform::trCp("Network", "Nie udało się obliczyć sieci: Sekcja %1 — obliczenia nie zbiegły się."),
+             {sectionNumber}));
     finish();
     return;
   }
@@ -927,9 +939,10 @@ void Builder::solveSection(int section) {
     const CWBase& o = *objects[hr.object];
     if (hr.belowTable)
       warn(res.warnings, "lowPressure", hr.object,
-           kindName(o) + " " + place(headPlace(o), metresPerUnit_) + pl(": ciśnienie ") + platform::formatFixedComma(hr.pressureAtm, 2) +
-               pl(" atm jest niższe od najniższego w tabeli dyszy (") + platform::formatFixedComma(hr.lowestTablePressureAtm, 2) +
-               " atm).");
+           platform::substituted(
+               platform::trCp("Network", "%1 %2: ciśnienie %3 atm jest niższe od najniższego w tabeli dyszy (%4 atm)."),
+               {kindName(o), place(headPlace(o), metresPerUnit_), platform::formatFixedComma(hr.pressureAtm, 2),
+                platform::formatFixedComma(hr.lowestTablePressureAtm, 2)}));
     res.heads.push_back(hr);
   }
   res.minHeadPressureAtm = minP;
@@ -937,12 +950,16 @@ void Builder::solveSection(int section) {
   res.pressureSpreadPct = maxP > 0 ? 100.0 * (maxP - minP) / maxP : 0.0;
   if (res.pressureSpreadPct > kMaxPressureSpreadPct)
     warn(res.warnings, "spread", -1,
-         pl("Różnica ciśnień głowic w sekcji ") + std::to_string(section + 1) + pl(" wynosi ") +
-             platform::formatFixedComma(res.pressureSpreadPct, 1) + pl(" % najwyższego (dopuszczalne 20 %)."));
+         platform::substituted(
+             platform::trCp("Network",
+                            "Różnica ciśnień głowic w sekcji %1 wynosi %2 % najwyższego (dopuszczalne 20 %)."),
+             {sectionNumber, platform::formatFixedComma(res.pressureSpreadPct, 1)}));
   if (doc_.sourceCapacity > 0 && res.flowM3H > doc_.sourceCapacity + 1e-9)
     warn(res.warnings, "capacity", -1,
-         pl("Przepływ sekcji ") + std::to_string(section + 1) + " (" + platform::formatFixedComma(res.flowM3H, 2) +
-             pl(" m3/h) przekracza wydajność źródła wody (") + platform::formatFixedComma(doc_.sourceCapacity, 2) + " m3/h).");
+         platform::substituted(
+             platform::trCp("Network", "Przepływ sekcji %1 (%2 m3/h) przekracza wydajność źródła wody (%3 m3/h)."),
+             {sectionNumber, platform::formatFixedComma(res.flowM3H, 2),
+              platform::formatFixedComma(doc_.sourceCapacity, 2)}));
 
   for (size_t k = 0; k < pieces_.size(); ++k) {
     const Piece& p = pieces_[k];
@@ -962,8 +979,9 @@ void Builder::solveSection(int section) {
     pr.endPressureAtm = H[b] / 10.0;
     if (pr.velocityMS > kMaxVelocityMS)
       warn(res.warnings, "fast", pr.object,
-           pl("Prędkość wody ") + platform::formatFixedComma(pr.velocityMS, 2) + pl(" m/s w rurze ") +
-               place(links_[p.link].pts[p.segment], metresPerUnit_) + pl(" przekracza 1,5 m/s."));
+           platform::substituted(
+               platform::trCp("Network", "Prędkość wody %1 m/s w rurze %2 przekracza 1,5 m/s."),
+               {platform::formatFixedComma(pr.velocityMS, 2), place(links_[p.link].pts[p.segment], metresPerUnit_)}));
     res.pipes.push_back(pr);
   }
   std::vector<char> listed(nodeCount_, 0);

@@ -11,9 +11,9 @@
 #include "objects/sprinkler.h"
 #include "objects/static_sprinkler.h"
 #include "partix.h"
+#include "platform/i18n.h"
 #include "platform/message_sink.h"
 #include "platform/numtext.h"
-#include "platform/textcodec.h"
 
 namespace {
 
@@ -23,10 +23,7 @@ constexpr float kOutletFactors[31] = {
     0.397f, 0.394f, 0.391f, 0.387f, 0.384f, 0.382f, 0.38f,  0.379f, 0.377f, 0.376f, 0.375f,
     0.374f, 0.373f, 0.372f, 0.371f, 0.37f,  0.369f, 0.369f, 0.368f, 0.368f};
 
-const std::string& capacityExceededText() {
-  static const std::string text = platform::utf8ToCp1250("Przekroczono wydajność żródła wody");
-  return text;
-}
+std::string capacityExceededText() { return platform::trCp("PipeCalculator", "Przekroczono wydajność żródła wody"); }
 
 // The order of a sorted list box: letters compare without regard to case.
 bool listOrder(const std::string& a, const std::string& b) {
@@ -37,7 +34,7 @@ bool listOrder(const std::string& a, const std::string& b) {
 
 std::string twoDecimals(double v) { return platform::formatFixed(v, 2); }
 
-void tellInfo(const char* text) { platform::tell(text, "Info"); }
+void tellInfo(const std::string& text) { platform::tell(text, platform::trCp("PipeCalculator", "Info")); }
 
 }  // namespace
 
@@ -123,7 +120,8 @@ bool toggleConnected(CGraphicPlane& doc, CWBase& object) {
   int* mark = connectedFlag(object);
   if (!mark) return false;
   *mark = *mark ? 0 : 1;
-  if (doc.capacityExceeded(-1)) platform::tell(capacityExceededText(), "Informacja", platform::MessageIcon::Information);
+  if (doc.capacityExceeded(-1)) platform::tell(capacityExceededText(), platform::trCp("PipeCalculator", "Informacja"),
+                                                platform::MessageIcon::Information);
   return true;
 }
 
@@ -225,7 +223,7 @@ bool PlanPipeCalculation::compute(CGraphicPlane& doc) {
   } else {
     n = connected.count;
     if (n == 0) {
-      tellInfo("Musi byc zaznaczony przynajmniej jeden zraszacz");
+      tellInfo(platform::trCp("PipeCalculator", "Musi byc zaznaczony przynajmniej jeden zraszacz"));
       return false;
     }
     results.flow = twoDecimals(connected.flow);
@@ -233,7 +231,7 @@ bool PlanPipeCalculation::compute(CGraphicPlane& doc) {
   }
   const CWPipe* pipe = pointedPipeOf(doc);
   if (!pipe) {
-    tellInfo("Rurociag nie zostal wybrany z rysunku");
+    tellInfo(platform::trCp("PipeCalculator", "Rurociag nie zostal wybrany z rysunku"));
     return false;
   }
   const int lengthM = PipeLengthM(*pipe, doc.scaleDenominator, doc.pixelsPerCm);

@@ -17,14 +17,12 @@
 #include "objects/polylines.h"
 #include "objects/symbols.h"
 #include "partix.h"
+#include "platform/i18n.h"
 #include "platform/numtext.h"
-#include "platform/textcodec.h"
 
 namespace routing {
 
 namespace {
-
-std::string pl(const char* utf8) { return platform::utf8ToCp1250(utf8); }
 
 bool isConsumer(int type) {
   return type == kTypeSprinkler || type == kTypeStaticSprinkler || type == kTypeMicroSprinkler ||
@@ -259,7 +257,7 @@ Result route(const CGraphicPlane& doc, const CDBSets* sets, const Options& optio
   Result out;
   const double unitsPerMetre = 100.0 / doc.scaleDenominator * doc.pixelsPerCm;
   if (!(unitsPerMetre > 0) || !std::isfinite(unitsPerMetre)) {
-    out.error = pl("Skala rysunku projektu jest niepoprawna.");
+    out.error = platform::trCp("Routing", "Skala rysunku projektu jest niepoprawna.");
     return out;
   }
   const double metresPerUnit = 1 / unitsPerMetre;
@@ -269,12 +267,12 @@ Result route(const CGraphicPlane& doc, const CDBSets* sets, const Options& optio
     if (!o->deleted && o->GetType() == kTypeValve && static_cast<const CWValve&>(*o).isWaterSource)
       source = static_cast<const CWValve*>(o.get());
   if (!source || !doc.hasWaterSource) {
-    out.error = pl("W projekcie nie ma źródła wody: wstaw je, zanim poprowadzisz rury.");
+    out.error = platform::trCp("Routing", "W projekcie nie ma źródła wody: wstaw je, zanim poprowadzisz rury.");
     return out;
   }
   const PointD sourceAt{source->posUx, source->posUy};
   if (!std::isfinite(sourceAt.x) || !std::isfinite(sourceAt.y) || std::abs(sourceAt.x) > 1e9 || std::abs(sourceAt.y) > 1e9) {
-    out.error = pl("Źródło wody leży poza planem.");
+    out.error = platform::trCp("Routing", "Źródło wody leży poza planem.");
     return out;
   }
 
@@ -283,11 +281,11 @@ Result route(const CGraphicPlane& doc, const CDBSets* sets, const Options& optio
   CElem* lateralType = options.lateralPipe ? options.lateralPipe : pipes.empty() ? nullptr : pipes.front();
   CElem* mainType = options.mainPipe ? options.mainPipe : lateralType;
   if (!lateralType || lateralType->kind != kKindPipe || !mainType || mainType->kind != kKindPipe) {
-    out.error = pl("W bazie danych nie ma rur z podaną średnicą wewnętrzną.");
+    out.error = platform::trCp("Routing", "W bazie danych nie ma rur z podaną średnicą wewnętrzną.");
     return out;
   }
   if (options.valve && (options.valve->kind != kKindValve || !options.valve->data)) {
-    out.error = pl("Wybrany element bazy danych nie jest zaworem.");
+    out.error = platform::trCp("Routing", "Wybrany element bazy danych nie jest zaworem.");
     return out;
   }
   CElem* boxType = options.valveBox;
@@ -310,7 +308,7 @@ Result route(const CGraphicPlane& doc, const CDBSets* sets, const Options& optio
       if (!o->deleted && o->GetSectionNo() >= 0 && o->GetSectionNo() < kNoSection) count = std::max(count, o->GetSectionNo() + 1);
   }
   if (options.section >= count || options.section < -1) {
-    out.error = pl("Projekt nie ma takiej sekcji.");
+    out.error = platform::trCp("Routing", "Projekt nie ma takiej sekcji.");
     return out;
   }
   struct Work {
@@ -346,8 +344,11 @@ Result route(const CGraphicPlane& doc, const CDBSets* sets, const Options& optio
     if (!w.heads.empty()) work.push_back(std::move(w));
   }
   if (work.empty()) {
-    out.error = options.section >= 0 ? pl("Wszystkie głowice tej sekcji są już połączone rurami (albo sekcja nie ma głowic).")
-                                     : pl("Żadna głowica planu nie czeka na rury: wszystkie są połączone albo nie należą do sekcji.");
+    out.error = options.section >= 0
+                    ? platform::trCp("Routing",
+                                     "Wszystkie głowice tej sekcji są już połączone rurami (albo sekcja nie ma głowic).")
+                    : platform::trCp("Routing", "Żadna głowica planu nie czeka na rury: wszystkie są połączone albo "
+                                                "nie należą do sekcji.");
     return out;
   }
   CElem* valveType = options.valve;
@@ -360,7 +361,7 @@ Result route(const CGraphicPlane& doc, const CDBSets* sets, const Options& optio
     }
   }
   if (!valveType && std::any_of(work.begin(), work.end(), [](const Work& w) { return !w.valve; })) {
-    out.error = pl("W bazie danych nie ma zaworu, który przeniesie wydatek sekcji.");
+    out.error = platform::trCp("Routing", "W bazie danych nie ma zaworu, który przeniesie wydatek sekcji.");
     return out;
   }
 
@@ -497,8 +498,9 @@ Result route(const CGraphicPlane& doc, const CDBSets* sets, const Options& optio
             if (cellsFor(c, cells)) b.inlet = c, found = true;
           }
     if (!found) {
-      out.error = pl("Nie ma miejsca na studzienkę zaworów przy głowicach sekcji ") +
-                  std::to_string(work[b.members.front()].section + 1) + ".";
+      out.error = platform::substituted(
+          platform::trCp("Routing", "Nie ma miejsca na studzienkę zaworów przy głowicach sekcji %1."),
+          {std::to_string(work[b.members.front()].section + 1)});
       return out;
     }
     for (int c : cells) reserved[c] = 1;
@@ -558,8 +560,11 @@ Result route(const CGraphicPlane& doc, const CDBSets* sets, const Options& optio
     const int lost = growTree(g, extra, roots, w.heads, tree);
     if (lost >= 0) {
       const CWBase& o = *objects[w.heads[lost].object];
-      out.error = o.GetKindName() + " " + place(w.heads[lost].at, metresPerUnit) +
-                  pl(" jest odcięty od zaworu sekcji budynkami albo wodą: nie da się do niego poprowadzić rury.");
+      out.error = platform::substituted(
+          platform::trCp(
+              "Routing",
+              "%1 %2 jest odcięty od zaworu sekcji budynkami albo wodą: nie da się do niego poprowadzić rury."),
+          {o.GetKindName(), place(w.heads[lost].at, metresPerUnit)});
       out.errorObject = w.heads[lost].object;
       return out;
     }
@@ -595,7 +600,8 @@ Result route(const CGraphicPlane& doc, const CDBSets* sets, const Options& optio
     extra[roots.front().cell] = 0;
     Tree tree;
     if (growTree(g, extra, roots, inlets, tree) >= 0) {
-      out.error = pl("Od źródła wody do studzienki zaworów nie da się poprowadzić rury: drogę zamykają budynki albo woda.");
+      out.error = platform::trCp("Routing", "Od źródła wody do studzienki zaworów nie da się poprowadzić rury: drogę "
+                                            "zamykają budynki albo woda.");
       return out;
     }
     for (std::vector<PointD>& run : pipesOf(g, tree)) {

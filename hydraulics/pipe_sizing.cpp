@@ -9,16 +9,13 @@
 #include "hydraulics/pipe_calculator.h"
 #include "objects/polylines.h"
 #include "partix.h"
+#include "platform/i18n.h"
 #include "platform/numtext.h"
-#include "platform/textcodec.h"
 #include "reports/report_items.h"
 
 namespace network {
 
 namespace {
-
-std::string pl(const char* utf8) { return platform::utf8ToCp1250(utf8); }
-
 
 double innerOf(const CElem* e) { return e ? static_cast<const CRura*>(e->data)->innerDiameter : 0.0; }
 double priceOf(const CElem* e) { return e && e->data ? reports::reportPrice(*e->data) : 0.0; }
@@ -69,7 +66,7 @@ SizingResult sizePipes(const CGraphicPlane& doc, const CDBSets* sets, CElem* cat
   SizingResult out;
   const std::vector<CElem*> candidates = sizingCandidates(catalogueHead, options.allowed);
   if (candidates.empty()) {
-    out.error = pl("W bazie danych nie ma rur do wyboru.");
+    out.error = platform::trCp("Network", "W bazie danych nie ma rur do wyboru.");
     return out;
   }
   Options base;
@@ -155,19 +152,27 @@ SizingResult sizePipes(const CGraphicPlane& doc, const CDBSets* sets, CElem* cat
     if (!s.solved) continue;
     for (const PipeResult& p : s.pipes)
       if (p.velocityMS > options.maxVelocityMS && chosen.count(segmentKey(p.object, p.segment)))
-        out.unmet.push_back({"fast", p.object,
-                             pl("Żadna rura z bazy danych nie utrzyma w sekcji ") + name + pl(" prędkości wody do ") +
-                                 platform::formatFixedComma(options.maxVelocityMS, 1) + pl(" m/s: zostaje ") + platform::formatFixedComma(p.velocityMS, 2) +
-                                 " m/s."});
+        out.unmet.push_back(
+            {"fast", p.object,
+             platform::substituted(
+                 platform::trCp("Network",
+                                "Żadna rura z bazy danych nie utrzyma w sekcji %1 prędkości wody do %2 m/s: "
+                                "zostaje %3 m/s."),
+                 {name, platform::formatFixedComma(options.maxVelocityMS, 1),
+                  platform::formatFixedComma(p.velocityMS, 2)})});
     if (s.pressureSpreadPct > options.maxSpreadPct)
-      out.unmet.push_back({"spread", -1,
-                           pl("Różnica ciśnień głowic w sekcji ") + name + pl(" zostaje ") +
-                               platform::formatFixedComma(s.pressureSpreadPct, 1) + pl(" % najwyższego: sekcja jest za długa.")});
+      out.unmet.push_back(
+          {"spread", -1,
+           platform::substituted(
+               platform::trCp("Network",
+                              "Różnica ciśnień głowic w sekcji %1 zostaje %2 % najwyższego: sekcja jest za długa."),
+               {name, platform::formatFixedComma(s.pressureSpreadPct, 1)})});
     for (const HeadResult& h : s.heads)
       if (h.belowTable) {
         out.unmet.push_back({"lowPressure", h.object,
-                             pl("Źródło wody jest za słabe dla sekcji ") + name + pl(": potrzeba ") +
-                                 platform::formatFixedComma(s.requiredSourcePressureAtm, 2) + " atm."});
+                             platform::substituted(
+                                 platform::trCp("Network", "Źródło wody jest za słabe dla sekcji %1: potrzeba %2 atm."),
+                                 {name, platform::formatFixedComma(s.requiredSourcePressureAtm, 2)})});
         break;
       }
   }

@@ -9,6 +9,7 @@
 #include "document/terrain.h"
 #include "hydraulics/coverage.h"
 #include "hydraulics/eto.h"
+#include "platform/i18n.h"
 #include "platform/textcodec.h"
 
 namespace schedule {
@@ -138,7 +139,7 @@ Schedule makeSchedule(const CGraphicPlane& doc, const SiteClimate& c, const Cove
                       int tableSections) {
   Schedule out;
   if (!c.used) {
-    out.error = pl("Projekt nie ma danych klimatu i gleby (Projektowanie > Klimat i gleba).");
+    out.error = platform::trCp("Schedule", "Projekt nie ma danych klimatu i gleby (Projektowanie > Klimat i gleba).");
     return out;
   }
   if (const std::string fault = climateFault(c); !fault.empty()) {
@@ -146,15 +147,16 @@ Schedule makeSchedule(const CGraphicPlane& doc, const SiteClimate& c, const Cove
     return out;
   }
   if (!coverage.ok) {
-    out.error = coverage.error;
+    out.error = platform::utf8ToCp1250(coverage.error);  // the analysis says it in UTF-8
     return out;
   }
   if (onlyMonth != 0 && (onlyMonth < 1 || onlyMonth > 12)) {
-    out.error = pl("Miesiąc musi leżeć między 1 a 12.");
+    out.error = platform::trCp("Schedule", "Miesiąc musi leżeć między 1 a 12.");
     return out;
   }
   if (onlyMonth != 0 && !c.months[onlyMonth - 1].used()) {
-    out.error = pl("Tabela klimatu nie ma miesiąca ") + std::to_string(onlyMonth) + ".";
+    out.error = platform::substituted(platform::trCp("Schedule", "Tabela klimatu nie ma miesiąca %1."),
+                                      {std::to_string(onlyMonth)});
     return out;
   }
 
@@ -178,7 +180,7 @@ Schedule makeSchedule(const CGraphicPlane& doc, const SiteClimate& c, const Cove
     usable.push_back(&f);
   }
   if (usable.empty()) {
-    out.error = pl("Żadna sekcja nie ma zraszaczy nawadniających trawnik lub rabaty.");
+    out.error = platform::trCp("Schedule", "Żadna sekcja nie ma zraszaczy nawadniających trawnik lub rabaty.");
     return out;
   }
 

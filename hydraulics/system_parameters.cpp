@@ -7,18 +7,19 @@
 #include "document/graphic_plane.h"
 #include "objects/polylines.h"
 #include "objects/static_sprinkler.h"
+#include "platform/i18n.h"
 #include "platform/message_sink.h"
 #include "platform/numtext.h"
-#include "platform/textcodec.h"
 #include "sections/section_list.h"
 
 namespace {
 
-#define CP1250_TEXT(name, utf8)                                    \
-  const std::string& SystemParametersTexts::name() {               \
-    static const std::string text = platform::utf8ToCp1250(utf8); \
-    return text;                                                   \
-  }
+// Each text is looked up again on every call, so that it follows the
+// language the program speaks at the moment.
+const std::string& kept(std::string& slot, std::string text) {
+  slot = std::move(text);
+  return slot;
+}
 
 // The units appended to the device column: a type code, its unit, and
 // whether its amount is a length (rounded up to whole metres).
@@ -31,13 +32,34 @@ constexpr DeviceUnit kDeviceUnits[] = {{kTypeDripline, "[m]", true}, {-1, nullpt
 
 }  // namespace
 
-CP1250_TEXT(title, "Parametry hydrauliczne systemu.")
-CP1250_TEXT(sourceCaption, "Parametry żródła wody")
-CP1250_TEXT(sectionCaption, "Parametry sekcji")
-CP1250_TEXT(sectionColumn, "Nr sekcji (opis)")
-CP1250_TEXT(flowColumn, "Wydajność [m3/h]")
-CP1250_TEXT(devicesColumn, "Ilość urządzeń [szt./m]")
-CP1250_TEXT(exitButton, "Wyjście")
+const std::string& SystemParametersTexts::title() {
+  static std::string text;
+  return kept(text, platform::trCp("SystemParameters", "Parametry hydrauliczne systemu."));
+}
+const std::string& SystemParametersTexts::sourceCaption() {
+  static std::string text;
+  return kept(text, platform::trCp("SystemParameters", "Parametry żródła wody"));
+}
+const std::string& SystemParametersTexts::sectionCaption() {
+  static std::string text;
+  return kept(text, platform::trCp("SystemParameters", "Parametry sekcji"));
+}
+const std::string& SystemParametersTexts::sectionColumn() {
+  static std::string text;
+  return kept(text, platform::trCp("SystemParameters", "Nr sekcji (opis)"));
+}
+const std::string& SystemParametersTexts::flowColumn() {
+  static std::string text;
+  return kept(text, platform::trCp("SystemParameters", "Wydajność [m3/h]"));
+}
+const std::string& SystemParametersTexts::devicesColumn() {
+  static std::string text;
+  return kept(text, platform::trCp("SystemParameters", "Ilość urządzeń [szt./m]"));
+}
+const std::string& SystemParametersTexts::exitButton() {
+  static std::string text;
+  return kept(text, platform::trCp("SystemParameters", "Wyjście"));
+}
 
 bool sourceParametersValid(const SourceParameters& p) {
   return std::isfinite(p.pressure) && std::isfinite(p.capacity) && p.pressure > 0.0f && p.capacity > 0.0f;
@@ -46,17 +68,17 @@ bool sourceParametersValid(const SourceParameters& p) {
 bool ChangeSourceParameters(CGraphicPlane& doc, const std::optional<SourceParameters>& accepted) {
   if (!accepted) return false;
   if (!sourceParametersValid(*accepted)) {
-    platform::tell(platform::utf8ToCp1250("Nieprawidłowe parametry źródła wody."), "Info",
-                   platform::MessageIcon::Error);
+    platform::tell(platform::trCp("SystemParameters", "Nieprawidłowe parametry źródła wody."),
+                   platform::trCp("SystemParameters", "Info"), platform::MessageIcon::Error);
     return false;
   }
   if (accepted->pressure == doc.sourcePressure && accepted->capacity == doc.sourceCapacity) return false;
   doc.sourcePressure = accepted->pressure;
   doc.sourceCapacity = accepted->capacity;
   app().currentSourcePressure = accepted->pressure;
-  platform::tell(platform::utf8ToCp1250(
-                     "Zmieniono parametry źródła wody - proszę ponownie przeprowadzić obliczenia hydrauliczne."),
-                 "Informacja", platform::MessageIcon::Information);
+  platform::tell(platform::trCp("SystemParameters",
+                                "Zmieniono parametry źródła wody - proszę ponownie przeprowadzić obliczenia hydrauliczne."),
+                 platform::trCp("SystemParameters", "Informacja"), platform::MessageIcon::Information);
   doc.applySourcePressure();
   return true;
 }
@@ -109,7 +131,7 @@ std::string sectionDevicesText(const SectionSummary& s) {
 
 SystemParametersView systemParametersView(const CGraphicPlane& doc, const CSectionList& sections) {
   SystemParametersView view;
-  view.source.push_back({platform::utf8ToCp1250("Ciśnienie [atm.]"), platform::formatFixed(doc.sourcePressure, 2) + " "});
+  view.source.push_back({platform::trCp("SystemParameters", "Ciśnienie [atm.]"), platform::formatFixed(doc.sourcePressure, 2) + " "});
   view.source.push_back({SystemParametersTexts::flowColumn(), platform::formatFixed(doc.sourceCapacity, 2) + " "});
   for (const SectionSummary& s : GatherSections(doc)) {
     SectionParameterRow row;

@@ -9,9 +9,9 @@
 #include "hydraulics/pipe_calculator.h"
 #include "objects/cable_set.h"
 #include "partix.h"
+#include "platform/i18n.h"
 #include "platform/message_sink.h"
 #include "platform/numtext.h"
-#include "platform/textcodec.h"
 
 namespace {
 
@@ -121,7 +121,8 @@ void VoltageDropCalculation::startPointingCable(CGraphicPlane& doc) { selectTool
 bool VoltageDropCalculation::compute(CGraphicPlane& doc) {
   const CWCable* cable = pointedCableOf(doc);
   if (!cable) {
-    platform::tell(platform::utf8ToCp1250("Wybierz przewód elektryczny z rysunku."), "Info !!!");
+    platform::tell(platform::trCp("VoltageDrop", "Wybierz przewód elektryczny z rysunku."),
+                   platform::trCp("VoltageDrop", "Info !!!"));
     return false;
   }
   const float lengthM = CableLengthM(*cable, doc.scaleDenominator, doc.pixelsPerCm);

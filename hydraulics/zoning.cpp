@@ -11,6 +11,7 @@
 #include "hydraulics/network.h"
 #include "objects/polylines.h"
 #include "objects/static_sprinkler.h"
+#include "platform/i18n.h"
 #include "platform/numtext.h"
 #include "platform/textcodec.h"
 #include "sections/section_list.h"
@@ -86,16 +87,16 @@ std::string familyName(Family f) {
 Result divide(const CGraphicPlane& doc, const Options& options) {
   Result out;
   if (!doc.hasWaterSource) {
-    out.error = pl("W projekcie nie ma źródła wody.");
+    out.error = platform::trCp("Zoning", "W projekcie nie ma źródła wody.");
     return out;
   }
   if (!(options.capacityShare >= 0.05 && options.capacityShare <= 1.0)) {
-    out.error = pl("Udział wydajności źródła musi wynosić od 5 do 100 %.");
+    out.error = platform::trCp("Zoning", "Udział wydajności źródła musi wynosić od 5 do 100 %.");
     return out;
   }
   const double capacity = options.capacityShare * doc.sourceCapacity;
   if (!(capacity > 0) || !std::isfinite(capacity)) {
-    out.error = pl("Podaj wydajność źródła wody: bez niej nie da się podzielić instalacji na sekcje.");
+    out.error = platform::trCp("Zoning", "Podaj wydajność źródła wody: bez niej nie da się podzielić instalacji na sekcje.");
     return out;
   }
   out.capacityM3H = capacity;
@@ -116,16 +117,19 @@ Result divide(const CGraphicPlane& doc, const Options& options) {
     if (!std::isfinite(at.x) || !std::isfinite(at.y)) continue;
     const double q = flowOf(o);
     if (q > capacity + 1e-12) {
-      out.error = o.GetKindName() + " (" + platform::formatFixedComma(at.x * metresPerUnit, 2) + "; " +
-                  platform::formatFixedComma(at.y * metresPerUnit, 2) + pl(" m) sam potrzebuje ") +
-                  platform::formatFixedComma(q, 3) + pl(" m3/h, więcej niż ") + platform::formatFixedComma(capacity, 3) +
-                  pl(" m3/h, które może dać sekcji źródło wody.");
+      out.error = platform::substituted(
+          platform::trCp("Zoning",
+                         "%1 (%2; %3 m) sam potrzebuje %4 m3/h, więcej niż %5 m3/h, które może dać sekcji "
+                         "źródło wody."),
+          {o.GetKindName(), platform::formatFixedComma(at.x * metresPerUnit, 2),
+           platform::formatFixedComma(at.y * metresPerUnit, 2), platform::formatFixedComma(q, 3),
+           platform::formatFixedComma(capacity, 3)});
       return out;
     }
     families[f].push_back({static_cast<int>(i), at, q});
   }
   if (families.empty()) {
-    out.error = pl("Na planie nie ma zraszaczy ani linii kroplujących do podzielenia na sekcje.");
+    out.error = platform::trCp("Zoning", "Na planie nie ma zraszaczy ani linii kroplujących do podzielenia na sekcje.");
     return out;
   }
 
@@ -191,13 +195,15 @@ Result divide(const CGraphicPlane& doc, const Options& options) {
       int best = 0, most = 0;
       for (const auto& [kind, n] : votes)
         if (n > most) best = kind, most = n;
-      s.description = best ? fillKindName(best) + pl(" – ") + pl(counted.c_str()) : familyName(family) + " " + std::to_string(number);
+      // (stored in the project: Polish whatever language the program speaks)
+      s.description = best ? fillKindPolishName(best) + pl(" – ") + pl(counted.c_str())
+                           : familyName(family) + " " + std::to_string(number);
       std::sort(s.objects.begin(), s.objects.end());
       out.sections.push_back(std::move(s));
     }
   }
   if (static_cast<int>(out.sections.size()) > CSectionList::kMaxSections) {
-    out.error = pl("Podział wymaga więcej sekcji, niż może mieć projekt.");
+    out.error = platform::trCp("Zoning", "Podział wymaga więcej sekcji, niż może mieć projekt.");
     out.sections.clear();
     return out;
   }

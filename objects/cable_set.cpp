@@ -1,6 +1,7 @@
 #include "objects/cable_set.h"
 
 #include "partix.h"
+#include "platform/i18n.h"
 
 using platform::Pen;
 
@@ -32,7 +33,7 @@ void CWCable::DrawLabel() {
   drawLabelText(text, labelFont(static_cast<int>(app().settings.labelFontHeight / scale)));
 }
 
-std::string CWCable::GetKindName() const { return "Kabel"; }
+std::string CWCable::GetKindName() const { return platform::trCp("Objects", "Kabel"); }
 
 // --- the connection set collection ---------------------------------------------------
 
@@ -87,5 +88,5 @@ void CWSet::DrawLabel() {
 
 std::string CWSet::GetKindName() const {
   const std::optional<ConnectionSetInfo> set = FindSet();
-  return "Zestaw: " + (set ? set->name : std::string());
+  return platform::substituted(platform::trCp("Objects", "Zestaw: %1"), {set ? set->name : std::string()});
 }

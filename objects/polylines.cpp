@@ -7,6 +7,7 @@
 
 #include "objects/lookup.h"
 #include "partix.h"
+#include "platform/i18n.h"
 #include "platform/numtext.h"
 
 using platform::CanvasStateSaver;
@@ -228,7 +229,7 @@ void CWPipe::DrawLabel() {
   drawLabelText(text, labelFont(static_cast<int>(app().settings.labelFontHeight * (1.0 / scale)) + 1));
 }
 
-std::string CWPipe::GetKindName() const { return "Rurociag"; }
+std::string CWPipe::GetKindName() const { return platform::trCp("Objects", "Rurociag"); }
 
 // --- CWDripline ------------------------------------------------------------------
 

@@ -9,6 +9,7 @@
 #include "objects/lookup.h"
 #include "objects/sprinkler.h"
 #include "partix.h"
+#include "platform/i18n.h"
 #include "platform/numtext.h"
 #include "platform/textcodec.h"
 
@@ -878,7 +879,7 @@ bool paletteShowsNozzleParameters(const CElem* nozzle) {
 
 NozzleParameterSheet nozzleParameterSheet(const CElem& nozzle, int entry) {
   NozzleParameterSheet sheet;
-  sheet.title = "Parametry dyszy";
+  sheet.title = platform::trCp("Objects", "Parametry dyszy");
   sheet.name = nameOf(nozzle);
   if (!nozzle.data) return sheet;
   sheet.kind = static_cast<int>(nozzle.kind);

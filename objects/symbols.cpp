@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "partix.h"
+#include "platform/i18n.h"
 #include "platform/textcodec.h"
 
 using platform::Brush;
@@ -13,21 +14,10 @@ using platform::RasterOp;
 
 namespace {
 
-// Windows-1250 texts of this unit, converted once.
-const std::string& kindValve() {
-  static const std::string s = platform::utf8ToCp1250("Zawór");
-  return s;
-}
-const std::string& kindWaterSource() {
-  static const std::string s = platform::utf8ToCp1250("Zawór (źródło wody)");
-  return s;
-}
+// Windows-1250 texts of this unit. The label is drawn on the plan, which is
+// printed and exported as well: it stays Polish and is converted once.
 const std::string& waterSourceLabel() {
   static const std::string s = platform::utf8ToCp1250("źródło wody");
-  return s;
-}
-const std::string& lastSourceMessage() {
-  static const std::string s = platform::utf8ToCp1250("To jedyne źródło wody w systemie. Nie można go usunąć.");
   return s;
 }
 
@@ -240,12 +230,16 @@ void CWValve::DrawHighlighted() {
   if (dc) drawFigure(highlightPen(), false);
 }
 
-std::string CWValve::GetKindName() const { return isWaterSource ? kindWaterSource() : kindValve(); }
+std::string CWValve::GetKindName() const {
+  return isWaterSource ? platform::trCp("Objects", "Zawór (źródło wody)") : platform::trCp("Objects", "Zawór");
+}
 
 int DeleteObject(CWBase& object, int waterSourceCount, const MessageHook& report) {
   const auto* valve = dynamic_cast<const CWValve*>(&object);
   if (valve && valve->IsWaterSource() && waterSourceCount == 1) {
-    if (report) report({lastSourceMessage(), "Info", UserMessage::Icon::Error});
+    if (report)
+      report({platform::trCp("Objects", "To jedyne źródło wody w systemie. Nie można go usunąć."),
+              platform::trCp("Objects", "Info"), UserMessage::Icon::Error});
     return -1;
   }
   object.deleted = 1;
@@ -533,7 +527,7 @@ void CWController::DrawHighlighted() {
   if (dc) drawFigure(highlightPen(), Brush::none());
 }
 
-std::string CWController::GetKindName() const { return "Sterownik"; }
+std::string CWController::GetKindName() const { return platform::trCp("Objects", "Sterownik"); }
 
 // --- filter, regulator, sensor ----------------------------------------------------
 
@@ -558,13 +552,13 @@ void CWCatalogueSymbol::DrawSymbol() {
 }
 
 CWFilter::CWFilter() { loadSymbol("Filtr.sym"); }
-std::string CWFilter::GetKindName() const { return "Filtr"; }
+std::string CWFilter::GetKindName() const { return platform::trCp("Objects", "Filtr"); }
 
 CWReg::CWReg() {
   loadSymbol("Regulator.sym");
   hasSizeGrip = 1;
 }
-std::string CWReg::GetKindName() const { return "Regulator"; }
+std::string CWReg::GetKindName() const { return platform::trCp("Objects", "Regulator"); }
 
 CWRainSensor::CWRainSensor() {
   loadSymbol("wyl.sym");
@@ -574,7 +568,7 @@ CWRainSensor::CWRainSensor() {
   labelDy = -30;
 }
 
-std::string CWRainSensor::GetKindName() const { return "Wylacznik"; }
+std::string CWRainSensor::GetKindName() const { return platform::trCp("Objects", "Wylacznik"); }
 
 std::unique_ptr<CWBase> CWRainSensor::CloneAt(Point target) const {
   auto copy = std::make_unique<CWRainSensor>(*this);

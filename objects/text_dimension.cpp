@@ -3,8 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "platform/i18n.h"
 #include "platform/numtext.h"
-#include "platform/textcodec.h"
 
 using platform::Brush;
 using platform::Pen;
@@ -74,7 +74,7 @@ void CWText::DrawHighlighted() {
   dc->line({posX, posY - 5}, {posX, posY + 10});
 }
 
-std::string CWText::GetKindName() const { return "Wstawiony Tekst"; }
+std::string CWText::GetKindName() const { return platform::trCp("Objects", "Wstawiony Tekst"); }
 
 // --- dimension line ----------------------------------------------------------------
 
@@ -289,7 +289,4 @@ void CWDimension::DragGrip(Point to, Point) {
 
 void CWDimension::DrawHighlighted() { drawFigureWith(Pen::solid(app().settings.highlightColour, 2)); }
 
-std::string CWDimension::GetKindName() const {
-  static const std::string name = platform::utf8ToCp1250("Linie wymiarujące");
-  return name;
-}
+std::string CWDimension::GetKindName() const { return platform::trCp("Objects", "Linie wymiarujące"); }

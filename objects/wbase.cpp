@@ -11,6 +11,7 @@
 
 #include "partix.h"
 #include "platform/folders.h"
+#include "platform/i18n.h"
 
 // --- CWBase --------------------------------------------------------------------
 
@@ -29,7 +30,7 @@ void CWBase::ResetGrips() { labelGripPicked = 0; }
 void CWBase::DragGrip(Point, Point) {}
 int CWBase::PickGrip(Point, int) { return 0; }
 void CWBase::DrawHighlighted() {}
-std::string CWBase::GetKindName() const { return "Nazwa Objektu"; }
+std::string CWBase::GetKindName() const { return platform::trCp("Objects", "Nazwa Objektu"); }
 
 void CWBase::SetSectionColour(Colour c) {
   hasSectionColour = 1;
@@ -287,6 +288,6 @@ void CWSymb::DragGrip(Point to, Point from) {
 
 void CWSymb::DrawHighlighted() { drawFigureWith(platform::Pen::solid(app().settings.highlightColour, 2)); }
 
-std::string CWSymb::GetKindName() const { return "Nazwa Obiektu"; }
+std::string CWSymb::GetKindName() const { return platform::trCp("Objects", "Nazwa Obiektu"); }
 
 void CWSymb::DrawSymbol() {}

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QTranslator>
 #include <memory>
+#include <vector>
 
 #include "platform/folders.h"
 #include "platform/registry_store.h"
@@ -31,19 +32,27 @@ QTranslator* englishCatalogue() {
   return catalogue.get();
 }
 
-std::string substitute(std::string text, std::initializer_list<std::string> args) {
-  int n = 1;
-  for (const std::string& a : args) {
-    const std::string mark = "%" + std::to_string(n++);
-    // Each mark once, left to right, so that an argument holding "%2" is
-    // not taken for the next mark.
-    const size_t at = text.find(mark);
-    if (at != std::string::npos) text.replace(at, mark.size(), a);
-  }
-  return text;
-}
-
 }  // namespace
+
+std::string substituted(std::string text, std::initializer_list<std::string> args) {
+  // Every mark found in the text as it was written, so that an argument
+  // holding "%2" is never taken for a mark.
+  std::string out;
+  out.reserve(text.size());
+  const std::vector<std::string> values(args);
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '%' && i + 1 < text.size() && text[i + 1] >= '1' && text[i + 1] <= '9') {
+      const size_t n = static_cast<size_t>(text[i + 1] - '1');
+      if (n < values.size()) {
+        out += values[n];
+        ++i;
+        continue;
+      }
+    }
+    out += text[i];
+  }
+  return out;
+}
 
 const char* languageKey(Language l) { return l == Language::english ? "en" : "pl"; }
 
@@ -104,10 +113,6 @@ bool englishCatalogueLoaded() { return englishCatalogue() != nullptr; }
 std::string trCp(const char* context, const char* polishUtf8) {
   if (current == Language::polish) return utf8ToCp1250(polishUtf8);
   return utf8ToCp1250(QCoreApplication::translate(context, polishUtf8).toStdString());
-}
-
-std::string trCp(const char* context, const char* polishUtf8, std::initializer_list<std::string> args) {
-  return substitute(trCp(context, polishUtf8), args);
 }
 
 std::string reportText(const char* context, const char* polishUtf8) {

@@ -18,6 +18,12 @@
 #include <string>
 #include <string_view>
 
+// Marks a text of a table for lupdate where it is written; it is translated
+// where it is used (as Qt's own macro does, for code without Qt).
+#ifndef QT_TRANSLATE_NOOP
+#define QT_TRANSLATE_NOOP(context, text) text
+#endif
+
 namespace platform {
 
 enum class Language { polish, english };
@@ -50,10 +56,13 @@ Language currentLanguage();
 bool englishCatalogueLoaded();
 
 // A text of the program as the user reads it, in Windows-1250: the Polish
-// source's translation in `context`. `%1` ... `%9` are replaced by `args`
-// (Windows-1250) in order.
+// source's translation in `context`. A text with values has `%1` ... `%9`
+// and goes through `substituted` (lupdate reads the call of two arguments
+// only).
 std::string trCp(const char* context, const char* polishUtf8);
-std::string trCp(const char* context, const char* polishUtf8, std::initializer_list<std::string> args);
+
+// `text` with `%1` ... `%9` replaced by `args` in order.
+std::string substituted(std::string text, std::initializer_list<std::string> args);
 
 // A heading or caption of the reports and of the printed sheet: Polish, or
 // its English translation when the reports are in English; Windows-1250.

@@ -13,14 +13,14 @@
 #include "platform/canvas_qpainter.h"
 #include "platform/file_sys.h"
 #include "platform/folders.h"
+#include "platform/i18n.h"
 #include "platform/message_sink.h"
 #include "platform/replace_file.h"
-#include "platform/textcodec.h"
 #include "printing/sheet_renderer.h"
 #include "startup/application.h"
 
 void tellPrinterError() {
-  const std::string text = platform::utf8ToCp1250("Błąd drukarki.");
+  const std::string text = platform::trCp("Print", "Błąd drukarki.");
   platform::tell(text, text, platform::MessageIcon::Error);
 }
 
@@ -85,14 +85,19 @@ bool mayMakeSheets(double needed, int printScale) {
   if (needed <= kManySheets) return true;
   const std::string scale = "1:" + std::to_string(printScale);
   if (needed > kMostSheets) {
-    platform::tell(platform::utf8ToCp1250("Plan w skali " + scale + " zająłby ponad " + std::to_string(kMostSheets) +
-                                          " arkuszy. Wybierz mniejszą skalę wydruku lub większy papier."),
-                   "Info", platform::MessageIcon::Information);
+    platform::tell(
+        platform::substituted(
+            platform::trCp("Print",
+                           "Plan w skali %1 zająłby ponad %2 arkuszy. Wybierz mniejszą skalę wydruku lub większy "
+                           "papier."),
+            {scale, std::to_string(kMostSheets)}),
+        platform::trCp("Print", "Info"), platform::MessageIcon::Information);
     return false;
   }
-  const std::string text = "Plan w skali " + scale + " zajmie " + std::to_string(static_cast<long>(needed)) +
-                           " arkuszy. Czy podzielić go na tyle arkuszy?";
-  return platform::messages().show({platform::utf8ToCp1250(text), "Pytanie", platform::MessageIcon::Question,
+  const std::string text = platform::substituted(
+      platform::trCp("Print", "Plan w skali %1 zajmie %2 arkuszy. Czy podzielić go na tyle arkuszy?"),
+      {scale, std::to_string(static_cast<long>(needed))});
+  return platform::messages().show({text, platform::trCp("Print", "Pytanie"), platform::MessageIcon::Question,
                                     platform::MessageButtons::YesNo}) == platform::MessageAnswer::Yes;
 }
 
@@ -112,8 +117,8 @@ int paintLegendSheet(QPainter& painter, double dpi, CGraphicPlane& doc, const Pr
 
 bool projectOpenForPrinting() {
   if (app().projectOpen && application().document) return true;
-  platform::tell(platform::utf8ToCp1250("Aby właczyć opcje wydruku należy otworzyć projekt"), "Info",
-                 platform::MessageIcon::Information);
+  platform::tell(platform::trCp("Print", "Aby właczyć opcje wydruku należy otworzyć projekt"),
+                 platform::trCp("Print", "Info"), platform::MessageIcon::Information);
   return false;
 }
 

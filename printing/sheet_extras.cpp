@@ -13,6 +13,7 @@
 #include "objects/sprinkler.h"
 #include "objects/static_sprinkler.h"
 #include "platform/numtext.h"
+#include "platform/i18n.h"
 #include "platform/textcodec.h"
 #include "reports/reports.h"
 #include "sections/section_list.h"
@@ -231,7 +232,7 @@ std::vector<LegendRow> legendRows(const CGraphicPlane& doc, const reports::Repor
     LegendRow row;
     row.symbol = LegendRow::Symbol::Swatch;
     row.colour = colour;
-    row.name = pl("Sekcja ") + std::to_string(number + 1);
+    row.name = platform::reportText("Reports", "Sekcja") + " " + std::to_string(number + 1);
     if (ctx.sections) {
       const CSectionItem& item = ctx.sections->find(number);
       if (item.nr != -1 && !item.desc.empty()) row.name += " - " + item.desc;
@@ -259,7 +260,7 @@ LegendColumns legendColumns(Canvas& canvas, const std::vector<LegendRow>& rows, 
     c.quantity = std::max(c.quantity, canvas.textExtent(r.quantity).cx);
   }
   canvas.setFont(legendFont(unit, 700));
-  c.name = std::max(c.name, canvas.textExtent(pl("LEGENDA I ZESTAWIENIE URZĄDZEŃ")).cx - c.symbol);
+  c.name = std::max(c.name, canvas.textExtent(platform::reportText("Reports", "LEGENDA I ZESTAWIENIE URZĄDZEŃ")).cx - c.symbol);
   return c;
 }
 
@@ -285,7 +286,7 @@ void drawLegend(Canvas& canvas, const std::vector<LegendRow>& rows, Point topLef
   canvas.setTextColour(0);
   canvas.setFont(legendFont(unit, 700));
   int y = topLeft.y + c.padding;
-  canvas.text({topLeft.x + c.padding, y}, pl("LEGENDA I ZESTAWIENIE URZĄDZEŃ"));
+  canvas.text({topLeft.x + c.padding, y}, platform::reportText("Reports", "LEGENDA I ZESTAWIENIE URZĄDZEŃ"));
   y += c.rowHeight;
   canvas.setFont(legendFont(unit));
   const int xName = topLeft.x + 2 * c.padding + c.symbol;

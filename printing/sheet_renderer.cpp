@@ -9,6 +9,7 @@
 #include "document/plan_painter.h"
 #include "platform/bounds_canvas.h"
 #include "platform/forwarding_canvas.h"
+#include "platform/i18n.h"
 #include "platform/textcodec.h"
 #include "reports/report_items.h"
 
@@ -522,7 +523,7 @@ std::vector<Rect> drawTileMarks(CGraphicPlane& doc, Canvas& canvas, const PrintL
   for (int side = 0; side < 4; ++side) {
     if (neighbours[side] == 0) continue;
     const double m = matchLine(tiling, tile, side);
-    const std::string text = platform::utf8ToCp1250("Arkusz ") + std::to_string(neighbours[side]);
+    const std::string text = platform::reportText("Reports", "Arkusz") + " " + std::to_string(neighbours[side]);
     if (side == 0 || side == 2) {
       const int x = plan.originX + static_cast<int>(std::lround(m * k));
       dashDotLine(canvas, {x, window.top}, {x, window.bottom}, cm);
@@ -538,8 +539,9 @@ std::vector<Rect> drawTileMarks(CGraphicPlane& doc, Canvas& canvas, const PrintL
   const int inset = px(0.3, cm);
   canvas.setTextColour(0);
   canvas.setFont(markFont(cm, 12, 700));
-  const std::string number = platform::utf8ToCp1250("Arkusz ") + std::to_string(tile.number) + " z " +
-                             std::to_string(static_cast<int>(tiling.tiles.size()));
+  const std::string number = platform::substituted(platform::reportText("Reports", "Arkusz %1 z %2"),
+                                                    {std::to_string(tile.number),
+                                                     std::to_string(static_cast<int>(tiling.tiles.size()))});
   const Size size = canvas.textExtent(number);
   const Point at{block.left - inset - size.cx, g.frameBottom - inset - size.cy};
   canvas.text(at, number);
@@ -599,7 +601,7 @@ std::vector<Rect> drawTileMarks(CGraphicPlane& doc, Canvas& canvas, const PrintL
   canvas.rectangle(key);
   canvas.setTextColour(0);
   canvas.setFont(markFont(cm, 7));
-  canvas.text({key.left, key.top - canvas.textExtent("A").cy}, platform::utf8ToCp1250("Plan arkuszy"));
+  canvas.text({key.left, key.top - canvas.textExtent("A").cy}, platform::reportText("Reports", "Plan arkuszy"));
   taken.push_back({key.left, key.top - canvas.textExtent("A").cy, key.right, key.bottom});
   return taken;
 }

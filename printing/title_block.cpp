@@ -12,6 +12,7 @@
 
 #include "document/graphic_plane.h"
 #include "platform/file_sys.h"
+#include "platform/i18n.h"
 #include "platform/textcodec.h"
 
 namespace {
@@ -42,8 +43,6 @@ std::pair<int, int> headerSize(const std::string& b) {
   if (w <= 0 || h == 0 || h == INT32_MIN) return {0, 0};
   return {w, h < 0 ? -h : h};
 }
-
-std::string utf8Literal(const char* text) { return platform::utf8ToCp1250(text); }
 
 // The block is laid out for Arial's widths. Where Arial itself is missing,
 // its metric-compatible twin takes its place rather than whatever face the
@@ -146,10 +145,16 @@ void drawTitleBlock(platform::Canvas& canvas, const TitleBlockPicture& picture, 
     const char* text;
     double a, b;
   } labels[] = {
-      {"Inwestor", 18, 55}, {"Obiekt", 18, 98}, {"Projektant", 16, 138}, {"Proj. nr", 16, 175},
-      {"Data", 182, 175},   {"Skala", 372, 175}, {"PLAN INSTALACJI NAWADNIAJĄCEJ", 110, 15},
+      {QT_TRANSLATE_NOOP("Reports", "Inwestor"), 18, 55},
+      {QT_TRANSLATE_NOOP("Reports", "Obiekt"), 18, 98},
+      {QT_TRANSLATE_NOOP("Reports", "Projektant"), 16, 138},
+      {QT_TRANSLATE_NOOP("Reports", "Proj. nr"), 16, 175},
+      {QT_TRANSLATE_NOOP("Reports", "Data"), 182, 175},
+      {QT_TRANSLATE_NOOP("Reports", "Skala"), 372, 175},
+      {QT_TRANSLATE_NOOP("Reports", "PLAN INSTALACJI NAWADNIAJĄCEJ"), 110, 15},
   };
-  for (const auto& l : labels) canvas.text(leftAt(l.a, l.b), utf8Literal(l.text));
+  // The sheet's captions speak the reports' language.
+  for (const auto& l : labels) canvas.text(leftAt(l.a, l.b), platform::reportText("Reports", l.text));
 
   font.weight = 200;
   canvas.setFont(font);

@@ -36,9 +36,9 @@ std::string colourText(Colour c) {
 }
 
 void waterSourceBlock(HtmlReport& html, const CGraphicPlane& doc) {
-  static const std::string caption = cp1250("<B>Parametry źródła wody</B>");
-  static const std::string pressure = cp1250("Ciśnienie [atm.]");
-  static const std::string capacity = cp1250("Wydajność [m<sup>3</sup>/h]");
+  const std::string caption = reportText("Reports", "<B>Parametry źródła wody</B>");
+  const std::string pressure = reportText("Reports", "Ciśnienie [atm.]");
+  const std::string capacity = reportText("Reports", "Wydajność [m<sup>3</sup>/h]");
   html.put(kTableBlue);
   html.put("<tr><td align=\"center\">" + caption + "</td></tr></table>");
   html.put(kTable100);
@@ -50,7 +50,7 @@ void waterSourceBlock(HtmlReport& html, const CGraphicPlane& doc) {
 
 void sectionsBlock(HtmlReport& html, const CGraphicPlane& doc, const ReportContext& ctx,
                    const std::vector<SectionSummary>& sections) {
-  static const std::string devicesCaption = cp1250("Ilość urządzeń <br> [szt./m]");
+  const std::string devicesCaption = reportText("Reports", "Ilość urządzeń <br> [szt./m]");
   if (sections.empty()) return;
 
   // The colour of a section: that of its first object in plan order.
@@ -59,13 +59,13 @@ void sectionsBlock(HtmlReport& html, const CGraphicPlane& doc, const ReportConte
     if (o && !o->deleted) colours.try_emplace(o->GetSectionNo(), o->sectionColour);
 
   html.put(kTableBlue);
-  html.put("<tr><td align=\"center\"><B>Parametry sekcji</B></td></tr></table>");
+  html.put("<tr><td align=\"center\">" + reportText("Reports", "<B>Parametry sekcji</B>") + "</td></tr></table>");
   html.put(kTableBlue);
   html.put("<tr>");
-  const std::pair<const char*, std::string> header[] = {{"20", "Nr sekcji"},
-                                                        {"40", "Opis sekcji"},
-                                                        {"10", "Kolor linii"},
-                                                        {"15", "Wydatek <br> [m<sup>3</sup>/h]"},
+  const std::pair<const char*, std::string> header[] = {{"20", reportText("Reports", "Nr sekcji")},
+                                                        {"40", reportText("Reports", "Opis sekcji")},
+                                                        {"10", reportText("Reports", "Kolor linii")},
+                                                        {"15", reportText("Reports", "Wydatek <br> [m<sup>3</sup>/h]")},
                                                         {"20", devicesCaption}};
   for (const auto& [width, caption] : header)
     html.put(std::string("<td width=\"") + width + "%\" align=\"center\" >" + caption + "</td>");
@@ -97,10 +97,11 @@ void sectionsBlock(HtmlReport& html, const CGraphicPlane& doc, const ReportConte
 }
 
 void setsBlock(HtmlReport& html, const CGraphicPlane& doc, const ReportContext& ctx) {
-  static const std::string caption = cp1250("<B>Zestawy połączeniowe użyte w projekcie</B>");
-  static const std::string columns =
-      cp1250("<tr><td width=\"20%\" bgcolor=\"#f0f0ff\" style=\"text-align:center\">Nazwa zestawu</td>"
-             "<td width=\"80%\" bgcolor=\"#f0f0ff\" style=\"text-align:center\">Elementy składowe zestawu</td></tr>");
+  const std::string caption = reportText("Reports", "<B>Zestawy połączeniowe użyte w projekcie</B>");
+  const std::string columns = "<tr><td width=\"20%\" bgcolor=\"#f0f0ff\" style=\"text-align:center\">" +
+                              reportText("Reports", "Nazwa zestawu") +
+                              "</td><td width=\"80%\" bgcolor=\"#f0f0ff\" style=\"text-align:center\">" +
+                              reportText("Reports", "Elementy składowe zestawu") + "</td></tr>";
   if (!ctx.sets) return;
   const CUsedSetsReport used(doc, *ctx.sets);
   if (used.empty()) return;
@@ -127,19 +128,19 @@ void coverageBlock(HtmlReport& html, const CGraphicPlane& doc) {
   const CoverageOptions options;
   const CoverageResult r = analyseCoverage(doc, options);
   if (!r.ok || r.system.heads == 0) return;
-  static const std::string caption = cp1250("<B>Analiza nawadniania</B>");
+  const std::string caption = reportText("Reports", "<B>Analiza nawadniania</B>");
   html.put(kTableBlue);
   html.put("<tr><td align=\"center\">" + caption + "</td></tr></table>");
   html.put(kTableBlue);
   html.put("<tr>");
-  static const std::string header[] = {cp1250("Nr sekcji"),
-                                       cp1250("Powierzchnia nawadniana <br> [m<sup>2</sup>]"),
-                                       cp1250("Opad średni <br> [mm/h]"),
-                                       cp1250("Opad min. - maks. <br> [mm/h]"),
-                                       cp1250("CU <br> [%]"),
-                                       cp1250("DU<sub>lq</sub> <br> [%]"),
-                                       cp1250("Poza terenem <br> [m<sup>3</sup>/h]"),
-                                       cp1250("Czas nawadniania <br> [min]")};
+  const std::string header[] = {reportText("Reports", "Nr sekcji"),
+                                       reportText("Reports", "Powierzchnia nawadniana <br> [m<sup>2</sup>]"),
+                                       reportText("Reports", "Opad średni <br> [mm/h]"),
+                                       reportText("Reports", "Opad min. - maks. <br> [mm/h]"),
+                                       reportText("Reports", "CU <br> [%]"),
+                                       reportText("Reports", "DU<sub>lq</sub> <br> [%]"),
+                                       reportText("Reports", "Poza terenem <br> [m<sup>3</sup>/h]"),
+                                       reportText("Reports", "Czas nawadniania <br> [min]")};
   for (const std::string& h : header) html.put("<td width=\"12%\" align=\"center\" >" + h + "</td>");
   html.put("</tr></table>");
   html.put(kTable100);
@@ -157,13 +158,14 @@ void coverageBlock(HtmlReport& html, const CGraphicPlane& doc) {
     html.put("</tr>");
   };
   for (const CoverageFigures& f : r.sections) row(std::to_string(f.section + 1), f);
-  row(cp1250("Cały system"), r.system);
+  row(reportText("Reports", "Cały system"), r.system);
   html.put("</table>");
   const double dryShare = r.targetAreaM2 > 0 ? 100.0 * r.dryAreaM2 / r.targetAreaM2 : 0;
-  html.put(cp1250("<p>Powierzchnia do nawadniania: ") + platform::formatFixed(r.targetAreaM2, 1) +
-           cp1250(" m<sup>2</sup>, w tym bez nawadniania: ") + platform::formatFixed(r.dryAreaM2, 1) +
-           cp1250(" m<sup>2</sup> (") + platform::formatFixed(dryShare, 0) +
-           cp1250(" %). Czas nawadniania dla dawki 25 mm tygodniowo w 3 nawadnianiach, z poprawką na DU<sub>lq</sub>.</p><br>"));
+  html.put(platform::substituted(
+      reportText("Reports", "<p>Powierzchnia do nawadniania: %1 m<sup>2</sup>, w tym bez nawadniania: %2 m<sup>2</sup> "
+                            "(%3 %). Czas nawadniania dla dawki 25 mm tygodniowo w 3 nawadnianiach, z poprawką na "
+                            "DU<sub>lq</sub>.</p><br>"),
+      {platform::formatFixed(r.targetAreaM2, 1), platform::formatFixed(r.dryAreaM2, 1), platform::formatFixed(dryShare, 0)}));
 }
 
 // The pipe network: per section its flow, the heads' lowest and highest
@@ -177,18 +179,18 @@ void networkBlock(HtmlReport& html, const CGraphicPlane& doc, const ReportContex
   bool any = false;
   for (const network::SectionResult& s : r.sections) any = any || (s.solved && !s.heads.empty());
   if (!any) return;
-  static const std::string caption = cp1250("<B>Hydraulika sieci</B>");
+  const std::string caption = reportText("Reports", "<B>Hydraulika sieci</B>");
   html.put(kTableBlue);
   html.put("<tr><td align=\"center\">" + caption + "</td></tr></table>");
   html.put(kTableBlue);
   html.put("<tr>");
-  static const std::string header[] = {cp1250("Nr sekcji"),
-                                       cp1250("Przepływ <br> [m<sup>3</sup>/h]"),
-                                       cp1250("Ciśnienie głowic min. - maks. <br> [atm]"),
-                                       cp1250("Różnica ciśnień <br> [%]"),
-                                       cp1250("Prędkość maks. <br> [m/s]"),
-                                       cp1250("Potrzebne ciśnienie źródła <br> [atm]"),
-                                       cp1250("Uwagi")};
+  const std::string header[] = {reportText("Reports", "Nr sekcji"),
+                                       reportText("Reports", "Przepływ <br> [m<sup>3</sup>/h]"),
+                                       reportText("Reports", "Ciśnienie głowic min. - maks. <br> [atm]"),
+                                       reportText("Reports", "Różnica ciśnień <br> [%]"),
+                                       reportText("Reports", "Prędkość maks. <br> [m/s]"),
+                                       reportText("Reports", "Potrzebne ciśnienie źródła <br> [atm]"),
+                                       reportText("Reports", "Uwagi")};
   for (const std::string& h : header) html.put("<td width=\"14%\" align=\"center\" >" + h + "</td>");
   html.put("</tr></table>");
   html.put(kTable100);
@@ -211,8 +213,9 @@ void networkBlock(HtmlReport& html, const CGraphicPlane& doc, const ReportContex
     html.put("</tr>");
   }
   html.put("</table>");
-  html.put(cp1250("<p>Ciśnienia i przepływy sekcji nawadnianych pojedynczo, straty tarcia wg Hazena–Williamsa "
-                  "(C = 135); dopuszczalna różnica ciśnień głowic 20 %, prędkość wody do 1,5 m/s.</p><br>"));
+  html.put(reportText("Reports", "<p>Ciśnienia i przepływy sekcji nawadnianych pojedynczo, straty tarcia wg "
+                                 "Hazena–Williamsa (C = 135); dopuszczalna różnica ciśnień głowic 20 %, prędkość wody "
+                                 "do 1,5 m/s.</p><br>"));
 }
 
 }  // namespace
@@ -222,7 +225,7 @@ std::string projectInfoHtml(const CGraphicPlane& doc, const ReportContext& ctx,
   HtmlReport html;
   html.head();
   html.line("<Center style=\"font-size:20px;font-weight:bold;\">");
-  html.line("INFORMACJE O PROJEKCIE");
+  html.line(reportText("Reports", "INFORMACJE O PROJEKCIE"));
   html.line("</Center>");
   html.line("<br>");
   html.companyBlock(doc);

@@ -87,8 +87,9 @@ bool writePdf(const std::string& html, const std::string& path, const std::strin
 }
 
 void tellNotWritten(const std::string& path) {
-  platform::tell(cp1250("Nie udało się zapisać raportu w pliku ") + platform::utf8ToCp1250(path), "Info!!",
-                 platform::MessageIcon::Error);
+  platform::tell(platform::substituted(platform::trCp("Reports", "Nie udało się zapisać raportu w pliku %1"),
+                                         {platform::utf8ToCp1250(path)}),
+                 platform::trCp("Reports", "Info!!"), platform::MessageIcon::Error);
 }
 
 }  // namespace

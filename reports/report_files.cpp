@@ -55,8 +55,9 @@ bool writeReport(ReportKind kind, const CGraphicPlane& doc, const std::string& p
   }
   if (!text) return false;  // the user has been told why
   if (!writeFileReplacing(path, *text)) {
-    platform::tell(cp1250("Nie udało się zapisać raportu w pliku ") + platform::utf8ToCp1250(path), "Info!!",
-                   platform::MessageIcon::Error);
+    platform::tell(platform::substituted(platform::trCp("Reports", "Nie udało się zapisać raportu w pliku %1"),
+                                         {platform::utf8ToCp1250(path)}),
+                   platform::trCp("Reports", "Info!!"), platform::MessageIcon::Error);
     return false;
   }
   return true;
@@ -67,15 +68,16 @@ bool writeReport(ReportKind kind, const CGraphicPlane& doc, const std::string& p
 }
 
 void tellNoProject() {
-  platform::tell("Musisz najpierw stworzyc projekt, albo otworzyc istniejacy", "Info !!!!");
+  platform::tell(platform::trCp("Reports", "Musisz najpierw stworzyc projekt, albo otworzyc istniejacy"),
+                 platform::trCp("Reports", "Info !!!!"));
 }
 
 namespace {
 
 bool stored(int status) {
   if (status == 0) return true;
-  platform::tell(cp1250("Nie udało się zachować ustawienia w konfiguracji użytkownika."), "Info!!",
-                 platform::MessageIcon::Error);
+  platform::tell(platform::trCp("Reports", "Nie udało się zachować ustawienia w konfiguracji użytkownika."),
+                 platform::trCp("Reports", "Info!!"), platform::MessageIcon::Error);
   return false;
 }
 

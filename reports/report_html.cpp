@@ -100,27 +100,28 @@ void HtmlReport::companyBlock(const CGraphicPlane& doc) {
 
 void HtmlReport::projectBlock(const CGraphicPlane& doc) {
   line("<table width=\"450px\" border=\"0\" cellpaddin=\"0\" cellspacing=\"0\" align=\"left\">");
-  line("<tr><td width=\"80px\">Inwestor: &nbsp<br>");
+  line("<tr><td width=\"80px\">" + reportText("Reports", "Inwestor:") + " &nbsp<br>");
   line("</td><td width=\"350px\">" + htmlEscape(doc.investor));
-  line("</td></tr><tr><td width=\"80px\">Obiekt: &nbsp");
+  line("</td></tr><tr><td width=\"80px\">" + reportText("Reports", "Obiekt:") + " &nbsp");
   line("</td><td width=\"350px\">" + htmlEscape(doc.objectName));
-  line("</td></tr><tr><td width=\"80px\">Projekt nr: &nbsp");
+  line("</td></tr><tr><td width=\"80px\">" + reportText("Reports", "Projekt nr:") + " &nbsp");
   line("</td><td width=\"350px\">" + htmlEscape(doc.projectNo));
-  line("</td></tr><tr><td width=\"80px\">Data: &nbsp");
+  line("</td></tr><tr><td width=\"80px\">" + reportText("Reports", "Data:") + " &nbsp");
   line("</td><td width=\"350px\">" + htmlEscape(doc.projectDate));
   put("</td></tr></table>");
 }
 
 void HtmlReport::columnHeader() {
-  static const std::string last = cp1250(
-      "</b></td><td align=\"center\" width=\"10%\" bgcolor=\"#f0f0f0\"><b>Ilość  [szt./m]<br></b></td>"
-      "<td align=\"center\" width=\"13%\" bgcolor=\"#f0f0f0\"><b>Cena netto [PLN]<br></b></td>"
-      "<td align=\"center\" width=\"13%\" bgcolor=\"#f0f0f0\"><b>Wartość netto [PLN]<br></b></td></tr></table>");
+  const std::string last =
+      "</b></td><td align=\"center\" width=\"10%\" bgcolor=\"#f0f0f0\"><b>" + reportText("Reports", "Ilość  [szt./m]") +
+      "<br></b></td><td align=\"center\" width=\"13%\" bgcolor=\"#f0f0f0\"><b>" + reportText("Reports", "Cena netto [PLN]") +
+      "<br></b></td><td align=\"center\" width=\"13%\" bgcolor=\"#f0f0f0\"><b>" +
+      reportText("Reports", "Wartość netto [PLN]") + "<br></b></td></tr></table>";
   line(kTable100);
-  line("<tr><td align=\"center\" width=\"9%\" bgcolor=\"#f0f0f0\"><b>Nr kat.<br>"
-       "<img align=\"bottom\" height=\"1\" width=\"64\" src=\"spacer.gif\">");
-  line("</b></td><td align=\"center\" width=\"55%\" bgcolor=\"#f0f0f0\"><b>Nazwa elementu<br>"
-       "<img align=\"bottom\" height=\"1\" width=\"45\" src=\"spacer.gif\">");
+  line("<tr><td align=\"center\" width=\"9%\" bgcolor=\"#f0f0f0\"><b>" + reportText("Reports", "Nr kat.") +
+       "<br><img align=\"bottom\" height=\"1\" width=\"64\" src=\"spacer.gif\">");
+  line("</b></td><td align=\"center\" width=\"55%\" bgcolor=\"#f0f0f0\"><b>" + reportText("Reports", "Nazwa elementu") +
+       "<br><img align=\"bottom\" height=\"1\" width=\"45\" src=\"spacer.gif\">");
   put(last);
 }
 
@@ -149,12 +150,12 @@ void HtmlReport::pieceRow(const CEstimateLine& l) {
   line("<td align=\"right\" bgcolor=\"#ffffff\">" + moneyText(value) + "</td>");
   line("</tr>");
   addToTotal(value);
-  record(l.catNo, l.name, "szt.", l.count, l.price, value);
+  record(l.catNo, l.name, reportText("Reports", "szt."), l.count, l.price, value);
 }
 
-void HtmlReport::record(std::string_view catNo, std::string_view name, const char* unit, int64_t quantity, float price,
+void HtmlReport::record(std::string_view catNo, std::string_view name, std::string_view unit, int64_t quantity, float price,
                         float value) {
-  rows_.push_back({rowSection_, std::string(catNo), std::string(name), unit, quantity, price, value});
+  rows_.push_back({rowSection_, std::string(catNo), std::string(name), std::string(unit), quantity, price, value});
 }
 
 void HtmlReport::metreRow(const CEstimateLine& l) {
@@ -202,7 +203,7 @@ void HtmlReport::hadarComponentRow(std::string_view catNo, std::string_view name
   line("<td align=\"right\" width=\"13%\" bgcolor=\"#ffffff\">" + moneyText(price) + "</td>");
   line("<td align=\"right\" width=\"13%\" bgcolor=\"#ffffff\">" + moneyText(value) + "</td>");
   addToTotal(value);
-  record(catNo, reportName(name), "szt.", n, price, value);
+  record(catNo, reportName(name), reportText("Reports", "szt."), n, price, value);
 }
 
 void HtmlReport::sectionHeading(std::string_view text) {
@@ -229,12 +230,13 @@ void HtmlReport::sectionRow(const CReportItem& item) {
   line("</tr>");
   addToTotal(value);
   const bool metres = item.kind == kKindPipe || item.kind == kKindDripLine || item.kind == kKindCable;
-  record(item.catNo, reportName(item.name), metres ? "m" : "szt.", static_cast<int64_t>(q), item.price, value);
+  record(item.catNo, reportName(item.name), metres ? std::string("m") : reportText("Reports", "szt."),
+         static_cast<int64_t>(q), item.price, value);
 }
 
 void HtmlReport::totals(float vatPercent) {
-  static const std::string netCaption = cp1250("Całkowity koszt instalacji netto:");
-  static const std::string grossCaption = cp1250("Całkowity koszt instalacji brutto:");
+  const std::string netCaption = reportText("Reports", "Całkowity koszt instalacji netto:");
+  const std::string grossCaption = reportText("Reports", "Całkowity koszt instalacji brutto:");
   const float share = vatPercent / 100.0f;
   const float vat = share * net_;
   const float gross = (share + 1.0f) * net_;
@@ -258,7 +260,7 @@ void HtmlReport::totals(float vatPercent) {
 
 void HtmlReport::footer(const CGraphicPlane& doc, std::string_view version) {
   line(kTable100NoBorder);
-  line("<td align=\"right\">Autor projektu: " + htmlEscape(doc.author) + " &nbsp <br>");
+  line("<td align=\"right\">" + reportText("Reports", "Autor projektu:") + " " + htmlEscape(doc.author) + " &nbsp <br>");
   line("</td></table><br>");
   line(kTable100NoBorder);
   put("<td align=\"right\">");

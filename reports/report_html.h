@@ -8,11 +8,16 @@
 #include <string>
 #include <string_view>
 
+#include "platform/i18n.h"
 #include "reports/report_items.h"
 
 class CGraphicPlane;
 
 namespace reports {
+
+// The reports' headings and captions: Polish, or English when the reports
+// are in English (Windows-1250).
+using platform::reportText;
 
 // --- texts --------------------------------------------------------------------
 
@@ -91,7 +96,7 @@ class HtmlReport {
   void setRowSection(std::string section) { rowSection_ = std::move(section); }
 
  private:
-  void record(std::string_view catNo, std::string_view name, const char* unit, int64_t quantity, float price,
+  void record(std::string_view catNo, std::string_view name, std::string_view unit, int64_t quantity, float price,
               float value);
 
   std::string text_;

@@ -17,6 +17,7 @@
 #include "sections/section_list.h"
 #include "startup/application.h"
 #include "document/catalogue_lookup.h"
+#include "platform/i18n.h"
 #include "platform/message_sink.h"
 
 namespace reports {
@@ -298,7 +299,7 @@ bool resolveExtraElements(const ReportContext& ctx, std::vector<ExtraReportEleme
   CExtraReportElements copy = *ctx.extras;
   const int missing = ctx.catalogue ? copy.resolve(*ctx.catalogue) : copy.count();
   if (missing > 0) {
-    platform::tell(missingElementMessage(), "Info!!", platform::MessageIcon::Warning);
+    platform::tell(missingElementMessage(), platform::trCp("Reports", "Info!!"), platform::MessageIcon::Warning);
     return false;
   }
   out = copy.records();

@@ -31,7 +31,7 @@ void caption(HtmlReport& html, std::string_view text) {
 
 void headerRow(HtmlReport& html, std::initializer_list<const char*> cells) {
   html.put("<tr>");
-  for (const char* c : cells) html.put("<td bgcolor=\"#f0f0ff\" align=\"center\">" + cp1250(c) + "</td>");
+  for (const char* c : cells) html.put("<td bgcolor=\"#f0f0ff\" align=\"center\">" + reportText("Reports", c) + "</td>");
   html.put("</tr>");
 }
 
@@ -46,7 +46,7 @@ void row(HtmlReport& html, const std::vector<std::string>& cells) {
 }
 
 std::string description(const ReportContext& ctx, int section) {
-  std::string text = cp1250("Sekcja ") + std::to_string(section);
+  std::string text = reportText("Reports", "Sekcja") + " " + std::to_string(section);
   if (ctx.sections) {
     const CSectionItem& item = ctx.sections->find(section - 1);
     if (item.nr != -1 && !item.desc.empty()) text += " - " + htmlEscape(item.desc);
@@ -60,9 +60,9 @@ std::string startsText(const std::vector<int>& starts) {
   return out;
 }
 
-void title(HtmlReport& html, const CGraphicPlane& doc, const char* text) {
+void title(HtmlReport& html, const CGraphicPlane& doc, const std::string& text) {
   html.head();
-  html.estimateTitle(cp1250(text));
+  html.estimateTitle(text);
   html.companyBlock(doc);
   html.projectBlock(doc);
   html.line("<br clear=\"all\"><br>");
@@ -73,7 +73,7 @@ void title(HtmlReport& html, const CGraphicPlane& doc, const char* text) {
 std::optional<schedule::Schedule> projectSchedule(const CGraphicPlane& doc, int onlyMonth) {
   schedule::Schedule s = schedule::makeSchedule(doc, doc.climate, onlyMonth, sectionList().count());
   if (!s.ok) {
-    platform::tell(s.error, "Info!!");
+    platform::tell(s.error, platform::trCp("Reports", "Info!!"));
     return std::nullopt;
   }
   return s;
@@ -81,15 +81,17 @@ std::optional<schedule::Schedule> projectSchedule(const CGraphicPlane& doc, int 
 
 std::string scheduleHtml(const CGraphicPlane& doc, const ReportContext& ctx, const schedule::Schedule& s) {
   HtmlReport html;
-  title(html, doc, "HARMONOGRAM NAWADNIANIA");
+  title(html, doc, reportText("Reports", "HARMONOGRAM NAWADNIANIA"));
   const SiteClimate& c = doc.climate;
 
-  caption(html, cp1250("Klimat"));
+  caption(html, reportText("Reports", "Klimat"));
   html.put(kTable);
-  html.put("<tr><td colspan=\"9\">" + cp1250("Źródło danych: ") + htmlEscape(c.station) + cp1250("; szerokość ") +
-           fixed(c.latitudeDeg, 2) + cp1250("°, wysokość ") + fixed(c.altitudeM, 0) + cp1250(" m n.p.m.") + "</td></tr>");
-  headerRow(html, {"Miesiąc", "T max [°C]", "T min [°C]", "Wilgotność [%]", "Wiatr [m/s]", "Słońce [h/d]",
-                   "Opad [mm]", "Opad efektywny [mm]", "ETo [mm/d]"});
+  html.put("<tr><td colspan=\"9\">" +
+           platform::substituted(reportText("Reports", "Źródło danych: %1; szerokość %2°, wysokość %3 m n.p.m."),
+                                 {htmlEscape(c.station), fixed(c.latitudeDeg, 2), fixed(c.altitudeM, 0)}) +
+           "</td></tr>");
+  headerRow(html, {QT_TRANSLATE_NOOP("Reports", "Miesiąc"), QT_TRANSLATE_NOOP("Reports", "T max [°C]"), QT_TRANSLATE_NOOP("Reports", "T min [°C]"), QT_TRANSLATE_NOOP("Reports", "Wilgotność [%]"), QT_TRANSLATE_NOOP("Reports", "Wiatr [m/s]"), QT_TRANSLATE_NOOP("Reports", "Słońce [h/d]"),
+                   QT_TRANSLATE_NOOP("Reports", "Opad [mm]"), QT_TRANSLATE_NOOP("Reports", "Opad efektywny [mm]"), QT_TRANSLATE_NOOP("Reports", "ETo [mm/d]")});
   for (const schedule::MonthSchedule& m : s.months) {
     const ClimateMonth& x = c.months[m.climate.month - 1];
     row(html, {schedule::monthName(m.climate.month), fixed(x.tMaxC, 1), fixed(x.tMinC, 1), fixed(x.rhMeanPct, 0),
@@ -97,7 +99,7 @@ std::string scheduleHtml(const CGraphicPlane& doc, const ReportContext& ctx, con
                fixed(m.climate.etoMmDay, 2) + (m.climate.penmanMonteith ? "" : " (H)")});
   }
   html.put("</table>");
-  html.line(cp1250("<p style=\"font-size:10px\">ETo metodą FAO-56 Penman-Monteith; (H) metodą Hargreavesa, gdy znane są "
+  html.line(reportText("Reports", "<p style=\"font-size:10px\">ETo metodą FAO-56 Penman-Monteith; (H) metodą Hargreavesa, gdy znane są "
                    "tylko temperatury. Opad efektywny wg wzoru FAO/AGLW. Potrzeba = współczynnik roślin × ETo × dni − "
                    "opad efektywny.</p>"));
 
@@ -106,8 +108,8 @@ std::string scheduleHtml(const CGraphicPlane& doc, const ReportContext& ctx, con
     if (!head.empty()) head[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(head[0])));
     caption(html, head);
     html.put(kTable);
-    headerRow(html, {"Sekcja", "Rośliny (KL)", "Gleba", "Potrzeba [mm]", "Opad zraszaczy [mm/h]", "DU lq [%]", "Dni",
-                     "Czas [min]", "Cykle × min", "Wsiąkanie [min]", "Start", "Woda [m<sup>3</sup>]", "Koszt"});
+    headerRow(html, {QT_TRANSLATE_NOOP("Reports", "Sekcja"), QT_TRANSLATE_NOOP("Reports", "Rośliny (KL)"), QT_TRANSLATE_NOOP("Reports", "Gleba"), QT_TRANSLATE_NOOP("Reports", "Potrzeba [mm]"), QT_TRANSLATE_NOOP("Reports", "Opad zraszaczy [mm/h]"), QT_TRANSLATE_NOOP("Reports", "DU lq [%]"), QT_TRANSLATE_NOOP("Reports", "Dni"),
+                     QT_TRANSLATE_NOOP("Reports", "Czas [min]"), QT_TRANSLATE_NOOP("Reports", "Cykle × min"), QT_TRANSLATE_NOOP("Reports", "Wsiąkanie [min]"), QT_TRANSLATE_NOOP("Reports", "Start"), QT_TRANSLATE_NOOP("Reports", "Woda [m<sup>3</sup>]"), QT_TRANSLATE_NOOP("Reports", "Koszt")});
     for (const schedule::SectionMonth& x : m.sections) {
       const bool watered = x.runTimeMin > 0;
       row(html, {description(ctx, x.section) + (x.note.empty() ? "" : "<br><i>" + htmlEscape(x.note) + "</i>"),
@@ -118,7 +120,7 @@ std::string scheduleHtml(const CGraphicPlane& doc, const ReportContext& ctx, con
                  watered && x.cycles > 1 ? std::to_string(x.soakMin) : "-", startsText(x.startMinutes),
                  fixed(x.volumeM3, 2), moneyText(static_cast<float>(x.cost))});
     }
-    row(html, {cp1250("<b>Razem</b>"), "", "", "", "", "", "", "", "", "", "", "<b>" + fixed(m.volumeM3, 2) + "</b>",
+    row(html, {reportText("Reports", "<b>Razem</b>"), "", "", "", "", "", "", "", "", "", "", "<b>" + fixed(m.volumeM3, 2) + "</b>",
                "<b>" + moneyText(static_cast<float>(m.cost)) + "</b>"});
     html.put("</table>");
     if (!m.fault.empty()) html.line("<p><b>" + htmlEscape(m.fault) + "</b></p>");
@@ -126,13 +128,13 @@ std::string scheduleHtml(const CGraphicPlane& doc, const ReportContext& ctx, con
   }
   for (const std::string& fault : s.sectionFaults) html.line("<p>" + htmlEscape(fault) + "</p>");
 
-  caption(html, cp1250("Sezon"));
+  caption(html, reportText("Reports", "Sezon"));
   html.put(kTable);
-  html.put("<tr><td width=\"50%\">" + cp1250("Woda w sezonie [m<sup>3</sup>]") + "</td><td>" + fixed(s.volumeM3, 1) +
+  html.put("<tr><td width=\"50%\">" + reportText("Reports", "Woda w sezonie [m<sup>3</sup>]") + "</td><td>" + fixed(s.volumeM3, 1) +
            "</td></tr>");
-  html.put("<tr><td>" + cp1250("Cena wody [zł/m<sup>3</sup>]") + "</td><td>" + moneyText(static_cast<float>(c.pricePerM3)) +
+  html.put("<tr><td>" + reportText("Reports", "Cena wody [zł/m<sup>3</sup>]") + "</td><td>" + moneyText(static_cast<float>(c.pricePerM3)) +
            "</td></tr>");
-  html.put("<tr><td>" + cp1250("Koszt wody w sezonie [zł]") + "</td><td>" + moneyText(static_cast<float>(s.cost)) +
+  html.put("<tr><td>" + reportText("Reports", "Koszt wody w sezonie [zł]") + "</td><td>" + moneyText(static_cast<float>(s.cost)) +
            "</td></tr>");
   html.put("</table><br>");
   html.footer(doc, kVersionSummary);
@@ -142,17 +144,19 @@ std::string scheduleHtml(const CGraphicPlane& doc, const ReportContext& ctx, con
 std::string programmeHtml(const CGraphicPlane& doc, const ReportContext& ctx, const schedule::Schedule& s,
                           int monthIndex) {
   HtmlReport html;
-  title(html, doc, "PROGRAM STEROWNIKA");
+  title(html, doc, reportText("Reports", "PROGRAM STEROWNIKA"));
   if (monthIndex < 0 || monthIndex >= static_cast<int>(s.months.size())) {
     html.footer(doc, kVersionSummary);
     return html.take();
   }
   const schedule::MonthSchedule& m = s.months[static_cast<size_t>(monthIndex)];
-  html.line("<p>" + cp1250("Miesiąc: <b>") + schedule::monthName(m.climate.month) + cp1250("</b>; podlewanie kończy się o ") +
-            schedule::clockText(doc.climate.finishMinute) + ".</p>");
-  caption(html, cp1250("Programy"));
+  html.line("<p>" +
+            platform::substituted(reportText("Reports", "Miesiąc: <b>%1</b>; podlewanie kończy się o %2."),
+                                  {schedule::monthName(m.climate.month), schedule::clockText(doc.climate.finishMinute)}) +
+            "</p>");
+  caption(html, reportText("Reports", "Programy"));
   html.put(kTable);
-  headerRow(html, {"Program", "Dni podlewania", "Godziny startu", "Stacje", "Czas programu [min]"});
+  headerRow(html, {QT_TRANSLATE_NOOP("Reports", "Program"), QT_TRANSLATE_NOOP("Reports", "Dni podlewania"), QT_TRANSLATE_NOOP("Reports", "Godziny startu"), QT_TRANSLATE_NOOP("Reports", "Stacje"), QT_TRANSLATE_NOOP("Reports", "Czas programu [min]")});
   for (const schedule::Programme& p : m.programmes) {
     std::string stations;
     for (int st : p.stations) stations += (stations.empty() ? "" : ", ") + std::to_string(st);
@@ -160,9 +164,9 @@ std::string programmeHtml(const CGraphicPlane& doc, const ReportContext& ctx, co
                std::to_string(p.spanMin)});
   }
   html.put("</table><br>");
-  caption(html, cp1250("Stacje (sekcje)"));
+  caption(html, reportText("Reports", "Stacje (sekcje)"));
   html.put(kTable);
-  headerRow(html, {"Stacja", "Program", "Czas na start [min]", "Starty", "Razem [min]"});
+  headerRow(html, {QT_TRANSLATE_NOOP("Reports", "Stacja"), QT_TRANSLATE_NOOP("Reports", "Program"), QT_TRANSLATE_NOOP("Reports", "Czas na start [min]"), QT_TRANSLATE_NOOP("Reports", "Starty"), QT_TRANSLATE_NOOP("Reports", "Razem [min]")});
   for (const schedule::SectionMonth& x : m.sections) {
     if (x.runTimeMin <= 0) {
       row(html, {description(ctx, x.section), "-", "0", "-", "0"});
@@ -173,7 +177,7 @@ std::string programmeHtml(const CGraphicPlane& doc, const ReportContext& ctx, co
   }
   html.put("</table>");
   if (!m.fault.empty()) html.line("<p><b>" + htmlEscape(m.fault) + "</b></p>");
-  html.line(cp1250("<p style=\"font-size:10px\">Każdy start programu uruchamia kolejno jego stacje na podany czas; "
+  html.line(reportText("Reports", "<p style=\"font-size:10px\">Każdy start programu uruchamia kolejno jego stacje na podany czas; "
                    "kilka startów dzieli podlewanie na cykle z przerwą na wsiąkanie.</p>"));
   html.footer(doc, kVersionSummary);
   return html.take();

@@ -18,41 +18,38 @@ struct CategoryCaption {
 };
 
 constexpr CategoryCaption kCategories[] = {
-    {6, "Zraszacze statyczne - obudowy "},
-    {19, "Zraszacze statyczne - Dysze statyczne „okrąg” nieregulowane "},
-    {7, "Zraszacze statyczne - Dysze statyczne „okrąg” regulowane "},
-    {8, "Zraszacze statyczne - Dysze statyczne „prostokąt” nieregulowane "},
-    {20, "Zraszacze statyczne - Dysze rotacyjne „okrąg” nieregulowane "},
-    {17, "Zraszacze statyczne - Dysze rotacyjne „okrąg” regulowane "},
-    {21, "Zraszacze statyczne - Dysze rotacyjne „prostokąt” nieregulowane "},
-    {0, "Zraszacze obrotowe"},
-    {24, "Mikrozraszacze "},
-    {16, "Mikrozraszacze HADAR - podstawy "},
-    {13, "Mikrozraszacze HADAR - wkładki zraszające "},
-    {15, "Mikrozraszacze HADAR - dysze "},
-    {22, "Seria RWS"},
-    {9, "Linie kroplujące "},
-    {1, "Sterowniki"},
-    {2, "Zawory elektromagnetyczne "},
-    {14, "Czujniki opadu deszczu "},
-    {23, "Czujniki wilgotności gleby "},
-    {11, "Filtry "},
-    {10, "Regulatory ciśnienia "},
-    {12, "Studzienki "},
-    {4, "Złączki"},
-    {3, "Rury"},
-    {18, "Przewody elektryczne "},
-    {5, "Inne "},
+    {6, QT_TRANSLATE_NOOP("Reports", "Zraszacze statyczne - obudowy ")},
+    {19, QT_TRANSLATE_NOOP("Reports", "Zraszacze statyczne - Dysze statyczne „okrąg” nieregulowane ")},
+    {7, QT_TRANSLATE_NOOP("Reports", "Zraszacze statyczne - Dysze statyczne „okrąg” regulowane ")},
+    {8, QT_TRANSLATE_NOOP("Reports", "Zraszacze statyczne - Dysze statyczne „prostokąt” nieregulowane ")},
+    {20, QT_TRANSLATE_NOOP("Reports", "Zraszacze statyczne - Dysze rotacyjne „okrąg” nieregulowane ")},
+    {17, QT_TRANSLATE_NOOP("Reports", "Zraszacze statyczne - Dysze rotacyjne „okrąg” regulowane ")},
+    {21, QT_TRANSLATE_NOOP("Reports", "Zraszacze statyczne - Dysze rotacyjne „prostokąt” nieregulowane ")},
+    {0, QT_TRANSLATE_NOOP("Reports", "Zraszacze obrotowe")},
+    {24, QT_TRANSLATE_NOOP("Reports", "Mikrozraszacze ")},
+    {16, QT_TRANSLATE_NOOP("Reports", "Mikrozraszacze HADAR - podstawy ")},
+    {13, QT_TRANSLATE_NOOP("Reports", "Mikrozraszacze HADAR - wkładki zraszające ")},
+    {15, QT_TRANSLATE_NOOP("Reports", "Mikrozraszacze HADAR - dysze ")},
+    {22, QT_TRANSLATE_NOOP("Reports", "Seria RWS")},
+    {9, QT_TRANSLATE_NOOP("Reports", "Linie kroplujące ")},
+    {1, QT_TRANSLATE_NOOP("Reports", "Sterowniki")},
+    {2, QT_TRANSLATE_NOOP("Reports", "Zawory elektromagnetyczne ")},
+    {14, QT_TRANSLATE_NOOP("Reports", "Czujniki opadu deszczu ")},
+    {23, QT_TRANSLATE_NOOP("Reports", "Czujniki wilgotności gleby ")},
+    {11, QT_TRANSLATE_NOOP("Reports", "Filtry ")},
+    {10, QT_TRANSLATE_NOOP("Reports", "Regulatory ciśnienia ")},
+    {12, QT_TRANSLATE_NOOP("Reports", "Studzienki ")},
+    {4, QT_TRANSLATE_NOOP("Reports", "Złączki")},
+    {3, QT_TRANSLATE_NOOP("Reports", "Rury")},
+    {18, QT_TRANSLATE_NOOP("Reports", "Przewody elektryczne ")},
+    {5, QT_TRANSLATE_NOOP("Reports", "Inne ")},
 };
 
-// The captions as report text, converted once.
-const std::vector<std::string>& captions() {
-  static const std::vector<std::string> list = [] {
-    std::vector<std::string> out;
-    for (const CategoryCaption& c : kCategories) out.push_back(cp1250(c.caption));
-    return out;
-  }();
-  return list;
+// The captions as report text, in the reports' language.
+std::vector<std::string> captions() {
+  std::vector<std::string> out;
+  for (const CategoryCaption& c : kCategories) out.push_back(reportText("Reports", c.caption));
+  return out;
 }
 
 // The first catalogue element of kind 16: the base every HADAR extra element
@@ -109,7 +106,7 @@ void writeCategories(HtmlReport& html, const CReportItemList::KindBuckets& kinds
 }
 
 std::string sectionHeadingText(int position, const std::string& description) {
-  std::string text = "<B> Sekcja " + std::to_string(position);
+  std::string text = "<B> " + reportText("Reports", "Sekcja") + " " + std::to_string(position);
   if (description.empty()) return text + " </B>";
   return text + "  - " + htmlEscape(description) + " </B>";
 }
@@ -117,7 +114,7 @@ std::string sectionHeadingText(int position, const std::string& description) {
 }  // namespace
 
 std::optional<Estimate> sectionEstimate(const CGraphicPlane& doc, const ReportContext& ctx) {
-  static const std::string title = cp1250("KOSZTORYS Z PODZIAŁEM NA SEKCJE");
+  const std::string title = reportText("Reports", "KOSZTORYS Z PODZIAŁEM NA SEKCJE");
 
   std::vector<ExtraReportElement> extras;
   if (!resolveExtraElements(ctx, extras)) return std::nullopt;
@@ -156,7 +153,7 @@ std::optional<Estimate> sectionEstimate(const CGraphicPlane& doc, const ReportCo
     writeCategories(html, kinds);
   }
   if (auto it = buckets.find(kNoSection); it != buckets.end()) {
-    html.sectionHeading(cp1250("<B>Pozostałe elementy</B>"));
+    html.sectionHeading(reportText("Reports", "<B>Pozostałe elementy</B>"));
     html.setRowSection({});
     writeCategories(html, it->second);
   }

@@ -247,12 +247,12 @@ class SummaryEstimate {
   }
 
   void write() {
-    static const std::string title = cp1250("KOSZTORYS ZBIORCZY");
-    static const std::string dripCaption = cp1250("Linie kroplujące");
-    static const std::string insertsCaption = cp1250("Wkładki zraszające");
-    static const std::string soilCaption = cp1250("Czujniki wilgotności gleby");
-    static const std::string regulatorsCaption = cp1250("Regulatory ciśnienia");
-    static const std::string fittingsCaption = cp1250("Złączki");
+    const std::string title = reportText("Reports", "KOSZTORYS ZBIORCZY");
+    const std::string dripCaption = reportText("Reports", "Linie kroplujące");
+    const std::string insertsCaption = reportText("Reports", "Wkładki zraszające");
+    const std::string soilCaption = reportText("Reports", "Czujniki wilgotności gleby");
+    const std::string regulatorsCaption = reportText("Reports", "Regulatory ciśnienia");
+    const std::string fittingsCaption = reportText("Reports", "Złączki");
 
     buckets_ = items_.bySectionAndKind();
     order_ = sectionOrder(buckets_);
@@ -266,17 +266,17 @@ class SummaryEstimate {
     html_.line("<br/><br/>");
     html_.columnHeader();
 
-    pieceCategory(kRotary, "Zraszacze obrotowe", rotary_);
+    pieceCategory(kRotary, reportText("Reports", "Zraszacze obrotowe"), rotary_);
     if (on_[kStatic]) {
-      if (!bodies_.empty()) pieceCategory(kStatic, "Zraszacze statyczne", bodies_);
-      pieceCategory(kStatic, "Dysze do zraszaczy statycznych", nozzles_);
+      if (!bodies_.empty()) pieceCategory(kStatic, reportText("Reports", "Zraszacze statyczne"), bodies_);
+      pieceCategory(kStatic, reportText("Reports", "Dysze do zraszaczy statycznych"), nozzles_);
     }
-    pieceCategory(kMicro, "Mikrozraszacze", micro_, true);
+    pieceCategory(kMicro, reportText("Reports", "Mikrozraszacze"), micro_, true);
     if (on_[kHadar]) {
       if (!bases_.empty()) {
         html_.hadarHeader();
         for (const BaseCount& b : bases_) {
-          html_.categoryHeader("Podstawa");
+          html_.categoryHeader(reportText("Reports", "Podstawa"));
           const auto* rec = static_cast<const CMicroSprinklerHADAR*>(b.element->data);
           const int n = std::clamp(rec->componentCount, 0, static_cast<int>(std::size(rec->components)));
           for (int c = 0; c < n; ++c) {
@@ -289,21 +289,21 @@ class SummaryEstimate {
       }
       // Inserts and nozzles added by hand are listed even without a base.
       pieceCategory(kHadar, insertsCaption, hadarInserts_, true);
-      pieceCategory(kHadar, "Dysze", hadarNozzles_, true);
+      pieceCategory(kHadar, reportText("Reports", "Dysze"), hadarNozzles_, true);
     }
-    pieceCategory(kRws, "Seria RWS", rws_, true);
+    pieceCategory(kRws, reportText("Reports", "Seria RWS"), rws_, true);
     if (on_[kDrip]) metreCategory(dripCaption, kKindDripLine, extraDrip_);
-    pieceCategory(kValves, "Zawory elektromagnetyczne", valves_);
-    pieceCategory(kControllers, "Sterowniki", controllers_);
-    pieceCategory(kRainSensors, "Czujniki opadu deszczu", rain_);
+    pieceCategory(kValves, reportText("Reports", "Zawory elektromagnetyczne"), valves_);
+    pieceCategory(kControllers, reportText("Reports", "Sterowniki"), controllers_);
+    pieceCategory(kRainSensors, reportText("Reports", "Czujniki opadu deszczu"), rain_);
     pieceCategory(kSoilSensors, soilCaption, soil_);
-    pieceCategory(kValveBoxes, "Studzienki", boxes_);
+    pieceCategory(kValveBoxes, reportText("Reports", "Studzienki"), boxes_);
     pieceCategory(kRegulators, regulatorsCaption, regulators_);
-    pieceCategory(kFilters, "Filtry", filters_);
+    pieceCategory(kFilters, reportText("Reports", "Filtry"), filters_);
     pieceCategory(kFittings, fittingsCaption, fittings_);
-    if (on_[kPipes]) metreCategory("Rury", kKindPipe, extraPipes_);
-    if (on_[kCables]) metreCategory("Przewody elektryczne", kKindCable, extraCables_);
-    pieceCategory(kOther, "Inne", other_);
+    if (on_[kPipes]) metreCategory(reportText("Reports", "Rury"), kKindPipe, extraPipes_);
+    if (on_[kCables]) metreCategory(reportText("Reports", "Przewody elektryczne"), kKindCable, extraCables_);
+    pieceCategory(kOther, reportText("Reports", "Inne"), other_);
 
     html_.totals(ctx_.vatPercent);
     html_.footer(doc_, kVersionSummary);

@@ -17,6 +17,7 @@
 #include "document/token_stream.h"
 #include "partix.h"
 #include "platform/folders.h"
+#include "platform/i18n.h"
 #include "platform/message_sink.h"
 #include "platform/textcodec.h"
 
@@ -91,18 +92,11 @@ std::string encodeSetsFile(const std::vector<const CDBSetItem*>& records) {
 }
 
 const std::string& text(const char* utf8) {
-  // Polish literals converted once to the code page of the files and messages.
+  // Polish literals converted once to the code page of the files.
   static std::map<std::string, std::string, std::less<>> cache;
   auto it = cache.find(std::string_view(utf8));
   if (it == cache.end()) it = cache.emplace(utf8, platform::utf8ToCp1250(utf8)).first;
   return it->second;
-}
-
-std::string withValue(const char* utf8Format, const std::string& value) {
-  std::string t = text(utf8Format);
-  const auto at = t.find("%s");
-  if (at != std::string::npos) t.replace(at, 2, value);
-  return t;
 }
 
 // --- project tokens ------------------------------------------------------------------
@@ -192,8 +186,11 @@ CDBSets::LoadResult CDBSets::load(const std::string& folder, CPartix& catalogue)
         CElem* e = findElementByNumber(catalogue, number);
         if (!e) {
           ++result.missingElements;
-          platform::tell(withValue("Uwaga nie znaleziono elementu zestawu w bazie danych w zestawie: %s", r.name),
-                         text("Informacja."));
+          platform::tell(
+              platform::substituted(
+                  platform::trCp("Sections", "Uwaga nie znaleziono elementu zestawu w bazie danych w zestawie: %1"),
+                  {r.name}),
+              platform::trCp("Sections", "Informacja."));
         }
         r.elems.push_back(e);
         r.removed.push_back(e ? 0 : 1);
@@ -207,9 +204,12 @@ CDBSets::LoadResult CDBSets::load(const std::string& folder, CPartix& catalogue)
   count_ = static_cast<int>(records.size());
 
   if (result.damaged) {
-    platform::tell(withValue("Plik zestawów połączeniowych \"%s\" jest uszkodzony. Liczba wczytanych zestawów: ", path) +
-                       std::to_string(count_) + ".",
-                   text("Uwaga !!"), platform::MessageIcon::Warning);
+    platform::tell(
+        platform::substituted(
+            platform::trCp("Sections",
+                           "Plik zestawów połączeniowych \"%1\" jest uszkodzony. Liczba wczytanych zestawów: %2."),
+            {path, std::to_string(count_)}),
+        platform::trCp("Sections", "Uwaga !!"), platform::MessageIcon::Warning);
   }
 
   counter_ = kFirstId;
@@ -221,8 +221,9 @@ CDBSets::LoadResult CDBSets::load(const std::string& folder, CPartix& catalogue)
     // next save writes the renumbered sets.
     if (!result.damaged && !save(folder)) {
       result.rewriteFailed = true;
-      platform::tell(withValue("Nie można zapisać pliku zestawów połączeniowych \"%s\".", path), text("Uwaga !!"),
-                     platform::MessageIcon::Warning);
+      platform::tell(platform::substituted(
+                         platform::trCp("Sections", "Nie można zapisać pliku zestawów połączeniowych \"%1\"."), {path}),
+                     platform::trCp("Sections", "Uwaga !!"), platform::MessageIcon::Warning);
     }
   } else {
     // The highest id in use, so that a new set never takes an id that is

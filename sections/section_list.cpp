@@ -11,8 +11,8 @@
 #include "document/token_stream.h"
 #include "objects/wbase.h"
 #include "platform/folders.h"
+#include "platform/i18n.h"
 #include "platform/message_sink.h"
-#include "platform/textcodec.h"
 
 namespace {
 
@@ -149,8 +149,8 @@ bool CSectionList::deleteSection(CGraphicPlane& doc, int index, bool ask) {
   if (count_ <= 1 || index < 0 || index >= count_) return false;
   if (ask) {
     const platform::Message question{
-        platform::utf8ToCp1250("Usunięcie tej sekcji spowoduje zmiany w raportach i przenumerowanie sekcji!"),
-        "Uwaga !!", platform::MessageIcon::Warning, platform::MessageButtons::OkCancel};
+        platform::trCp("Sections", "Usunięcie tej sekcji spowoduje zmiany w raportach i przenumerowanie sekcji!"),
+        platform::trCp("Sections", "Uwaga !!"), platform::MessageIcon::Warning, platform::MessageButtons::OkCancel};
     if (platform::messages().show(question) != platform::MessageAnswer::Ok) return false;
   }
   doc.onSectionRemoved(index);
@@ -176,8 +176,8 @@ void CSectionList::assignToCurrent(CGraphicPlane& doc, CWBase& object) {
   object.SetSectionColour(currentColour_);
   object.SetSectionNo(current_);
   if (consumesWater(object.GetType()) && doc.capacityExceeded(current_))
-    platform::tell(platform::utf8ToCp1250("Przekroczono wydajność żródła wody"), "Informacja",
-                   platform::MessageIcon::Information);
+    platform::tell(platform::trCp("Sections", "Przekroczono wydajność żródła wody"),
+                   platform::trCp("Sections", "Informacja"), platform::MessageIcon::Information);
 }
 
 // --- the project file block -------------------------------------------------

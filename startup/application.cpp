@@ -7,7 +7,7 @@
 #include "document/settings_file.h"
 #include "platform/file_sys.h"
 #include "platform/folders.h"
-#include "platform/textcodec.h"
+#include "platform/i18n.h"
 #include "printing/print_job.h"
 #include "printing/print_layout.h"
 #include "sections/extra_elements.h"
@@ -16,8 +16,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string pl(const char* utf8) { return platform::utf8ToCp1250(utf8); }
 
 BlockRead fromStatus(bool ok) { return ok ? BlockRead::ok : BlockRead::damaged; }
 
@@ -120,11 +118,12 @@ StartupResult startUp(const StartupOptions& options) {
   provisionUserFolders();
   loadRegistryValues(state.settings);
 
-  if (sectionList().loadFile(dirs.filePath(platform::UserDataDir, "seq.dat")) != 0) return {false, pl("Nie załadowano pliku z sekcjami."), pl("Błąd krytyczny.")};
+  if (sectionList().loadFile(dirs.filePath(platform::UserDataDir, "seq.dat")) != 0)
+    return {false, platform::trCp("Startup", "Nie załadowano pliku z sekcjami."), platform::trCp("Startup", "Błąd krytyczny.")};
   state.projectUntitled = 0;
   state.projectOpen = 0;
   if (loadSettings(state.settings, dirs.dirPath(platform::UserDataDir)) != 0)
-    return {false, pl("Nie załadowano pliku z ustawieniami."), pl("Błąd krytyczny.")};
+    return {false, platform::trCp("Startup", "Nie załadowano pliku z ustawieniami."), platform::trCp("Startup", "Błąd krytyczny.")};
 
   a.catalogueFile = options.catalogueFile.empty() ? dirs.filePath(platform::DataBaseDir, "MainPartix.dbc")
                                                   : fs::absolute(options.catalogueFile).string();
@@ -132,7 +131,7 @@ StartupResult startUp(const StartupOptions& options) {
   a.catalogue.fileName = a.catalogueFile.c_str();
   forgetElementIndex();
   a.catalogue.LoadDB();
-  if (a.catalogue.count == 0) return {false, pl("Brak Bazy danych !!!"), "Info!!"};
+  if (a.catalogue.count == 0) return {false, platform::trCp("Startup", "Brak Bazy danych !!!"), platform::trCp("Startup", "Info!!")};
   UpdatePrizeMulFactor(state.settings.priceMultiplier);
   state.catalogue = &a.catalogue;
 
@@ -245,7 +244,7 @@ ProjectResult openProject(const std::string& path) {
 
 ProjectResult saveOpenProject(const std::string& path) {
   Application& a = application();
-  if (!a.document) return {false, pl("Brak otwartego projektu."), "Info!!"};
+  if (!a.document) return {false, platform::trCp("Startup", "Brak otwartego projektu."), platform::trCp("Startup", "Info!!")};
   ProjectIo io = projectIo(*a.document);
   ProjectResult r = saveProject(io, path);
   if (r.ok) {

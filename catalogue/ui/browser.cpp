@@ -22,6 +22,7 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <string_view>
 
 #include "catalogue/jpegbitmap.h"
 #include "catalogue/partix_internal.h"
@@ -32,6 +33,9 @@
 #include "platform/textcodec.h"
 
 namespace partix {
+
+using platform::qtr;
+
 namespace {
 
 QString qs(const std::string& cp1250) { return QString::fromStdString(platform::cp1250ToUtf8(cp1250)); }
@@ -71,14 +75,14 @@ std::unique_ptr<CData> copyRecord(const CElem& e) {
 // "Wpisz nazwę": one line of text.
 std::optional<QString> askText(QWidget* parent) {
   QDialog dlg(parent);
-  dlg.setWindowTitle(QString::fromUtf8("Wpisz nazwę"));
+  dlg.setWindowTitle(qtr("DataBaseViewWindow", "Wpisz nazwę"));
   dlg.setAccessibleName(dlg.windowTitle());
   auto* l = new QVBoxLayout(&dlg);
   auto* edit = new QLineEdit(&dlg);
   edit->setObjectName("edit1013");
   edit->setAccessibleName(dlg.windowTitle());
   l->addWidget(edit);
-  auto* ok = new QPushButton("OK", &dlg);
+  auto* ok = new QPushButton(qtr("DataBaseViewWindow", "OK"), &dlg);
   ok->setDefault(true);
   l->addWidget(ok);
   QObject::connect(ok, &QPushButton::clicked, &dlg, &QDialog::accept);
@@ -86,11 +90,48 @@ std::optional<QString> askText(QWidget* parent) {
   return edit->text();
 }
 
+// The kind names of the tabs as source texts of the window: the names of
+// kPartixKindTable in its order, word for word (checked below).
+constexpr const char* kKindTabNames[kKindCount] = {
+    QT_TRANSLATE_NOOP("DataBaseViewWindow", "Zraszacz obrotowy"),
+    QT_TRANSLATE_NOOP("DataBaseViewWindow", "Sterownik"),
+    QT_TRANSLATE_NOOP("DataBaseViewWindow", "Rura"),
+    QT_TRANSLATE_NOOP("DataBaseViewWindow", "Złączka"),
+    QT_TRANSLATE_NOOP("DataBaseViewWindow", "Zawór elektromagnetyczny"),
+    QT_TRANSLATE_NOOP("DataBaseViewWindow", "Zraszacz statyczny - obudowa"),
+    QT_TRANSLATE_NOOP("DataBaseViewWindow", "Zraszacz statyczny - Dysza statyczna „okrąg” nieregulowana"),
+    QT_TRANSLATE_NOOP("DataBaseViewWindow", "Zraszacz statyczny - Dysza statyczna „okrąg” regulowana"),
+    QT_TRANSLATE_NOOP("DataBaseViewWindow", "Zraszacz statyczny - Dysza statyczna „prostokąt” nieregulowana"),
+    QT_TRANSLATE_NOOP("DataBaseViewWindow", "Zraszacz statyczny - Dysza rotacyjna „okrąg” nieregulowana "),
+    QT_TRANSLATE_NOOP("DataBaseViewWindow", "Zraszacz statyczny - Dysza rotacyjna „okrąg” regulowana"),
+    QT_TRANSLATE_NOOP("DataBaseViewWindow", "Zraszacz statyczny - Dysza rotacyjna „prostokąt” nieregulowana"),
+    QT_TRANSLATE_NOOP("DataBaseViewWindow", "Seria RWS"),
+    QT_TRANSLATE_NOOP("DataBaseViewWindow", "Mikrozraszacz"),
+    QT_TRANSLATE_NOOP("DataBaseViewWindow", "Mikrozraszacz HADAR - podstawa"),
+    QT_TRANSLATE_NOOP("DataBaseViewWindow", "Mikrozraszacz HADAR - wkładka zraszająca"),
+    QT_TRANSLATE_NOOP("DataBaseViewWindow", "Mikrozraszacz HADAR - dysza"),
+    QT_TRANSLATE_NOOP("DataBaseViewWindow", "Filtr"),
+    QT_TRANSLATE_NOOP("DataBaseViewWindow", "Linia kroplująca"),
+    QT_TRANSLATE_NOOP("DataBaseViewWindow", "Regulator ciśnienia"),
+    QT_TRANSLATE_NOOP("DataBaseViewWindow", "Studzienka"),
+    QT_TRANSLATE_NOOP("DataBaseViewWindow", "Czujnik opadu"),
+    QT_TRANSLATE_NOOP("DataBaseViewWindow", "Czujnik wilgotności"),
+    QT_TRANSLATE_NOOP("DataBaseViewWindow", "Przewód elektryczn"),
+    QT_TRANSLATE_NOOP("DataBaseViewWindow", "Inny"),
+};
+constexpr bool kindTabNamesMatch() {
+  for (int i = 0; i < static_cast<int>(kKindCount); ++i)
+    if (std::string_view(kKindTabNames[i]) != std::string_view(kPartixKindTable[i].name)) return false;
+  return true;
+}
+static_assert(kindTabNamesMatch(), "the tab names must be those of kPartixKindTable");
+
 // The library shows its own message boxes: the program's message sink lives
-// on the program's side of the library boundary.
-bool confirm(QWidget* parent, const char* utf8) {
-  return QMessageBox::question(parent, "Pytanie", QString::fromUtf8(utf8), QMessageBox::Ok | QMessageBox::Cancel,
-                               QMessageBox::Cancel) == QMessageBox::Ok;
+// on the program's side of the library boundary. `question` is a source text
+// of the window's context, translated here.
+bool confirm(QWidget* parent, const char* question) {
+  return QMessageBox::question(parent, qtr("DataBaseViewWindow", "Pytanie"), qtr("DataBaseViewWindow", question),
+                               QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel) == QMessageBox::Ok;
 }
 
 }  // namespace
@@ -99,24 +140,35 @@ bool confirm(QWidget* parent, const char* utf8) {
 
 const std::vector<std::pair<const char*, std::vector<const char*>>>& browserCategories() {
   static const std::vector<std::pair<const char*, std::vector<const char*>>> table = {
-      {"Zraszacze statyczne",
-       {"obudowy", "dysze st.„okrąg” nieregulowane", "dysze st.„okrąg” regulowane", "dysze st.„prostokąt” nieregulowane",
-        "dysze rot.„okrąg” nieregulowane", "dysze rot.„okrąg” regulowane", "dysze rot.„prostokąt” nieregulowane"}},
-      {"Zraszacze obrotowe", {}},
-      {"Mikrozraszacze", {}},
-      {"Mikrozraszacze HADAR", {"podstawa", "wkładki zraszające", "dysze"}},
-      {"Seria RWS", {}},
-      {"Linie kroplujące", {}},
-      {"Sterowniki", {}},
-      {"Zawory elektromagnetyczne", {}},
-      {"Czujniki", {"opadu deszczu", "wilgotności gleby"}},
-      {"Filtry", {}},
-      {"Regulatory ciśnienia", {}},
-      {"Studzienki", {"prostokątne", "okrągłe"}},
-      {"Złączki", {}},
-      {"Rury", {}},
-      {"Przewody elektryczne", {}},
-      {"Inne", {}},
+      {QT_TRANSLATE_NOOP("DataBaseViewWindow", "Zraszacze statyczne"),
+       {QT_TRANSLATE_NOOP("DataBaseViewWindow", "obudowy"),
+        QT_TRANSLATE_NOOP("DataBaseViewWindow", "dysze st.„okrąg” nieregulowane"),
+        QT_TRANSLATE_NOOP("DataBaseViewWindow", "dysze st.„okrąg” regulowane"),
+        QT_TRANSLATE_NOOP("DataBaseViewWindow", "dysze st.„prostokąt” nieregulowane"),
+        QT_TRANSLATE_NOOP("DataBaseViewWindow", "dysze rot.„okrąg” nieregulowane"),
+        QT_TRANSLATE_NOOP("DataBaseViewWindow", "dysze rot.„okrąg” regulowane"),
+        QT_TRANSLATE_NOOP("DataBaseViewWindow", "dysze rot.„prostokąt” nieregulowane")}},
+      {QT_TRANSLATE_NOOP("DataBaseViewWindow", "Zraszacze obrotowe"), {}},
+      {QT_TRANSLATE_NOOP("DataBaseViewWindow", "Mikrozraszacze"), {}},
+      {QT_TRANSLATE_NOOP("DataBaseViewWindow", "Mikrozraszacze HADAR"),
+       {QT_TRANSLATE_NOOP("DataBaseViewWindow", "podstawa"),
+        QT_TRANSLATE_NOOP("DataBaseViewWindow", "wkładki zraszające"),
+        QT_TRANSLATE_NOOP("DataBaseViewWindow", "dysze")}},
+      {QT_TRANSLATE_NOOP("DataBaseViewWindow", "Seria RWS"), {}},
+      {QT_TRANSLATE_NOOP("DataBaseViewWindow", "Linie kroplujące"), {}},
+      {QT_TRANSLATE_NOOP("DataBaseViewWindow", "Sterowniki"), {}},
+      {QT_TRANSLATE_NOOP("DataBaseViewWindow", "Zawory elektromagnetyczne"), {}},
+      {QT_TRANSLATE_NOOP("DataBaseViewWindow", "Czujniki"),
+       {QT_TRANSLATE_NOOP("DataBaseViewWindow", "opadu deszczu"),
+        QT_TRANSLATE_NOOP("DataBaseViewWindow", "wilgotności gleby")}},
+      {QT_TRANSLATE_NOOP("DataBaseViewWindow", "Filtry"), {}},
+      {QT_TRANSLATE_NOOP("DataBaseViewWindow", "Regulatory ciśnienia"), {}},
+      {QT_TRANSLATE_NOOP("DataBaseViewWindow", "Studzienki"),
+       {QT_TRANSLATE_NOOP("DataBaseViewWindow", "prostokątne"), QT_TRANSLATE_NOOP("DataBaseViewWindow", "okrągłe")}},
+      {QT_TRANSLATE_NOOP("DataBaseViewWindow", "Złączki"), {}},
+      {QT_TRANSLATE_NOOP("DataBaseViewWindow", "Rury"), {}},
+      {QT_TRANSLATE_NOOP("DataBaseViewWindow", "Przewody elektryczne"), {}},
+      {QT_TRANSLATE_NOOP("DataBaseViewWindow", "Inne"), {}},
   };
   return table;
 }
@@ -153,7 +205,7 @@ bool passesFilter(const CElem& e, int code) {
 // --- the price dialog ---------------------------------------------------------------------------
 
 CDlgPrice::CDlgPrice(float price, float priceMul, float finalPrice, QWidget* parent) : QDialog(parent) {
-  setWindowTitle(QString::fromUtf8("Edycja ceny końcowej"));
+  setWindowTitle(qtr("DataBaseViewWindow", "Edycja ceny końcowej"));
   setAccessibleName(windowTitle());
   auto* l = new QVBoxLayout(this);
   auto* form = new QFormLayout;
@@ -163,21 +215,23 @@ CDlgPrice::CDlgPrice(float price, float priceMul, float finalPrice, QWidget* par
     e->setAccessibleName(name);
     return e;
   };
-  form->addRow("Cena KORVEX", readOnly(price, "Cena KORVEX"));
-  form->addRow(QString::fromUtf8("Cena KORVEX x mnożnik"), readOnly(priceMul, QString::fromUtf8("Cena KORVEX x mnożnik")));
+  form->addRow(qtr("DataBaseViewWindow", "Cena KORVEX"), readOnly(price, qtr("DataBaseViewWindow", "Cena KORVEX")));
+  const QString priceMulText = qtr("DataBaseViewWindow", "Cena KORVEX x mnożnik");
+  form->addRow(priceMulText, readOnly(priceMul, priceMulText));
   final_ = new QLineEdit(QString::fromStdString(finalPriceFieldText(finalPrice)), this);
   final_->setObjectName("editFinal");
-  final_->setAccessibleName(QString::fromUtf8("Cena końcowa"));
-  form->addRow(QString::fromUtf8("Cena końcowa"), final_);
+  final_->setAccessibleName(qtr("DataBaseViewWindow", "Cena końcowa"));
+  form->addRow(qtr("DataBaseViewWindow", "Cena końcowa"), final_);
   l->addLayout(form);
-  auto* note = new QLabel(QString::fromUtf8("Uwaga: jesli pole \"Cena końcowa\" jest puste, wartość z pola \"Cena KORVEX x "
-                                            "mnożnik\" jest ceną końcową."),
+  auto* note = new QLabel(qtr("DataBaseViewWindow",
+                              "Uwaga: jesli pole \"Cena końcowa\" jest puste, wartość z pola \"Cena KORVEX x "
+                              "mnożnik\" jest ceną końcową."),
                           this);
   note->setWordWrap(true);
   l->addWidget(note);
   auto* row = new QHBoxLayout;
-  ok_ = new QPushButton("OK", this);
-  keep_ = new QPushButton("Zachowaj", this);
+  ok_ = new QPushButton(qtr("DataBaseViewWindow", "OK"), this);
+  keep_ = new QPushButton(qtr("DataBaseViewWindow", "Zachowaj"), this);
   ok_->setDefault(true);
   row->addStretch(1);
   row->addWidget(ok_);
@@ -202,7 +256,7 @@ class PictureBox : public QWidget {
  public:
   explicit PictureBox(QWidget* parent) : QWidget(parent) {
     setFixedSize(150, 150);
-    setAccessibleName(QString::fromUtf8("zdj./ryc."));
+    setAccessibleName(qtr("DataBaseViewWindow", "zdj./ryc."));
   }
   void load(const std::string& name) {
     image_ = QImage();
@@ -317,11 +371,11 @@ ElementPage::ElementPage(CElem& elem, QWidget* parent) : QWidget(parent), elem_(
   switch (kind) {
     case kKindSprinkler: {
       auto& s = static_cast<CDBSprinkler&>(d);
-      text(QString::fromUtf8("Przyłącze"), s.connection);
+      text(qtr("DataBaseViewWindow", "Przyłącze"), s.connection);
       auto* circle = new QGroupBox(this);
       auto* cl = new QHBoxLayout(circle);
-      auto* sector = new QRadioButton("sektorowy", circle);
-      auto* full = new QRadioButton(QString::fromUtf8("pełnoobrotowy"), circle);
+      auto* sector = new QRadioButton(qtr("DataBaseViewWindow", "sektorowy"), circle);
+      auto* full = new QRadioButton(qtr("DataBaseViewWindow", "pełnoobrotowy"), circle);
       (s.fullCircle ? full : sector)->setChecked(true);
       cl->addWidget(sector);
       cl->addWidget(full);
@@ -333,7 +387,8 @@ ElementPage::ElementPage(CElem& elem, QWidget* parent) : QWidget(parent), elem_(
       m.point = [&s](int r, int p) -> WorkPoint& { return s.nozzles[r].work[p]; };
       m.add = [&s, this](const QString& name) {
         if (s.nozzleCount >= 100) {
-          QMessageBox::information(this, "Info.", QString::fromUtf8("Ilość dysz nie może przekraczać 100."));
+          QMessageBox::information(this, qtr("DataBaseViewWindow", "Info."),
+                                   qtr("DataBaseViewWindow", "Ilość dysz nie może przekraczać 100."));
           return false;
         }
         SprinklerNozzle& n = s.nozzles[s.nozzleCount];
@@ -345,32 +400,35 @@ ElementPage::ElementPage(CElem& elem, QWidget* parent) : QWidget(parent), elem_(
       m.removeLast = [&s] {
         if (s.nozzleCount > 0) --s.nozzleCount;
       };
-      m.removeQuestion = "Czy napewno chcesz skasować dane ostatniej dyszy ???";
+      m.removeQuestion =
+          QT_TRANSLATE_NOOP("DataBaseViewWindow", "Czy napewno chcesz skasować dane ostatniej dyszy ???");
       rowTable(m);
       break;
     }
     case kKindController: {
       auto& k = static_cast<CKontr&>(d);
-      auto* details = new QPushButton(QString::fromUtf8("Szczegóły...."), this);
+      auto* details = new QPushButton(qtr("DataBaseViewWindow", "Szczegóły...."), this);
       form_->addRow(details);
       connect(details, &QPushButton::clicked, this, [this, &k] { controllerDetails(k); });
       break;
     }
     case kKindValve: {
       auto& v = static_cast<CZawor&>(d);
-      real(QString::fromUtf8("Ciśnienie min [atm]"), v.pressureMin);
-      real(QString::fromUtf8("Ciśnienie max [atm]"), v.pressureMax);
-      real(QString::fromUtf8("Przepływ max [m3/h]"), v.flowMax);
-      real(QString::fromUtf8("Prąd rozruchowy [A]"), v.inrushCurrent);
-      real(QString::fromUtf8("Prąd podtrzymania [A]"), v.holdingCurrent);
-      text(QString::fromUtf8("Napięcie"), v.voltage);
+      real(qtr("DataBaseViewWindow", "Ciśnienie min [atm]"), v.pressureMin);
+      real(qtr("DataBaseViewWindow", "Ciśnienie max [atm]"), v.pressureMax);
+      real(qtr("DataBaseViewWindow", "Przepływ max [m3/h]"), v.flowMax);
+      real(qtr("DataBaseViewWindow", "Prąd rozruchowy [A]"), v.inrushCurrent);
+      real(qtr("DataBaseViewWindow", "Prąd podtrzymania [A]"), v.holdingCurrent);
+      text(qtr("DataBaseViewWindow", "Napięcie"), v.voltage);
       break;
     }
-    case kKindPipe: real(QString::fromUtf8("Średnica wewnętrzna [mm]"), static_cast<CRura&>(d).innerDiameter); break;
+    case kKindPipe:
+      real(qtr("DataBaseViewWindow", "Średnica wewnętrzna [mm]"), static_cast<CRura&>(d).innerDiameter);
+      break;
     case kKindStaticBody: {
       auto& b = static_cast<CZrStat&>(d);
-      text(QString::fromUtf8("Przyłącze"), b.connection);
-      real(QString::fromUtf8("Wysokość wynurzenia [cm]"), b.popUpHeight);
+      text(qtr("DataBaseViewWindow", "Przyłącze"), b.connection);
+      real(qtr("DataBaseViewWindow", "Wysokość wynurzenia [cm]"), b.popUpHeight);
       break;
     }
     case kKindVanNozzle: case kKindMpNozzle: {
@@ -405,7 +463,8 @@ ElementPage::ElementPage(CElem& elem, QWidget* parent) : QWidget(parent), elem_(
           if (n.rowCount > 0) --n.rowCount;
         };
       }
-      m.removeQuestion = "Czy napewno chcesz skasować dane ostatniej dyszy ???";
+      m.removeQuestion =
+          QT_TRANSLATE_NOOP("DataBaseViewWindow", "Czy napewno chcesz skasować dane ostatniej dyszy ???");
       rowTable(m);
       break;
     }
@@ -421,41 +480,41 @@ ElementPage::ElementPage(CElem& elem, QWidget* parent) : QWidget(parent), elem_(
     }
     case kKindDripLine: {
       auto& l = static_cast<CLinKrop&>(d);
-      real(QString::fromUtf8("Średnica zewnętrzna [mm]"), l.outerDiameter);
-      real(QString::fromUtf8("Grubość ścianki [mm]"), l.wallThickness);
-      real(QString::fromUtf8("Długość zwoju [m]"), l.rollLength);
-      real(QString::fromUtf8("Wydatek emitera [l/h]"), l.dripperFlow);
-      real(QString::fromUtf8("Rozstaw emiterów [cm]"), l.dripperSpacing);
-      real(QString::fromUtf8("Maks. długość odcinka [m]"), l.maxRunLength);
-      text("Kolor", l.colour);
-      text("Typ emitera", l.dripperType);
-      text(QString::fromUtf8("Zalecane ciśnienie"), l.recommendedPressure);
+      real(qtr("DataBaseViewWindow", "Średnica zewnętrzna [mm]"), l.outerDiameter);
+      real(qtr("DataBaseViewWindow", "Grubość ścianki [mm]"), l.wallThickness);
+      real(qtr("DataBaseViewWindow", "Długość zwoju [m]"), l.rollLength);
+      real(qtr("DataBaseViewWindow", "Wydatek emitera [l/h]"), l.dripperFlow);
+      real(qtr("DataBaseViewWindow", "Rozstaw emiterów [cm]"), l.dripperSpacing);
+      real(qtr("DataBaseViewWindow", "Maks. długość odcinka [m]"), l.maxRunLength);
+      text(qtr("DataBaseViewWindow", "Kolor"), l.colour);
+      text(qtr("DataBaseViewWindow", "Typ emitera"), l.dripperType);
+      text(qtr("DataBaseViewWindow", "Zalecane ciśnienie"), l.recommendedPressure);
       break;
     }
     case kKindRegulator: {
       auto& r = static_cast<CReg&>(d);
-      text(QString::fromUtf8("Średnica przyłącza"), r.connectionDiameter);
-      text(QString::fromUtf8("Zakres przepływu"), r.flowRange);
-      text(QString::fromUtf8("Zakres ciśnienia wyjściowego"), r.outletPressureRange);
+      text(qtr("DataBaseViewWindow", "Średnica przyłącza"), r.connectionDiameter);
+      text(qtr("DataBaseViewWindow", "Zakres przepływu"), r.flowRange);
+      text(qtr("DataBaseViewWindow", "Zakres ciśnienia wyjściowego"), r.outletPressureRange);
       break;
     }
     case kKindFilter: {
       auto& f = static_cast<CFiltr&>(d);
-      text(QString::fromUtf8("Średnica przyłącza"), f.connectionDiameter);
-      real(QString::fromUtf8("Przepływ max [m3/h]"), f.flowMax);
-      real(QString::fromUtf8("Gęstość siatki [mesh]"), f.mesh);
+      text(qtr("DataBaseViewWindow", "Średnica przyłącza"), f.connectionDiameter);
+      real(qtr("DataBaseViewWindow", "Przepływ max [m3/h]"), f.flowMax);
+      real(qtr("DataBaseViewWindow", "Gęstość siatki [mesh]"), f.mesh);
       break;
     }
     case kKindValveBox: {
       auto& b = static_cast<CStud&>(d);
-      real(QString::fromUtf8("Wysokość [cm]"), b.height);
-      real(QString::fromUtf8("Szerokość u góry [cm]"), b.widthTop);
-      real(QString::fromUtf8("Szerokość u dołu [cm]"), b.widthBottom);
-      real(QString::fromUtf8("Długość u góry [cm]"), b.lengthTop);
-      real(QString::fromUtf8("Długość u dołu [cm]"), b.lengthBottom);
-      real(QString::fromUtf8("Średnica u góry [cm]"), b.diameterTop);
-      real(QString::fromUtf8("Średnica u dołu [cm]"), b.diameterBottom);
-      check(QString::fromUtf8("Okrągła (jeśli zaznaczone)"), b.isRound);
+      real(qtr("DataBaseViewWindow", "Wysokość [cm]"), b.height);
+      real(qtr("DataBaseViewWindow", "Szerokość u góry [cm]"), b.widthTop);
+      real(qtr("DataBaseViewWindow", "Szerokość u dołu [cm]"), b.widthBottom);
+      real(qtr("DataBaseViewWindow", "Długość u góry [cm]"), b.lengthTop);
+      real(qtr("DataBaseViewWindow", "Długość u dołu [cm]"), b.lengthBottom);
+      real(qtr("DataBaseViewWindow", "Średnica u góry [cm]"), b.diameterTop);
+      real(qtr("DataBaseViewWindow", "Średnica u dołu [cm]"), b.diameterBottom);
+      check(qtr("DataBaseViewWindow", "Okrągła (jeśli zaznaczone)"), b.isRound);
       break;
     }
     case kKindHadarInsert: case kKindHadarNozzle: {
@@ -476,7 +535,7 @@ ElementPage::ElementPage(CElem& elem, QWidget* parent) : QWidget(parent), elem_(
         m.removeLast = [&count] {
           if (count > 0) --count;
         };
-        m.removeQuestion = "Czy napewno chcesz skasować ostatni element ???";
+        m.removeQuestion = QT_TRANSLATE_NOOP("DataBaseViewWindow", "Czy napewno chcesz skasować ostatni element ???");
       } else {
         m.flowAndPressureOnly = true;
       }
@@ -485,10 +544,10 @@ ElementPage::ElementPage(CElem& elem, QWidget* parent) : QWidget(parent), elem_(
     }
     case kKindRainSensor: {
       auto& r = static_cast<CRainSensor&>(d);
-      text(QString::fromUtf8("Regulacja płynna"), r.smoothSetting);
-      text("Regulacja skokowa", r.stepSetting);
-      check("Zasilanie bateryjne", r.forBattery);
-      check("Zasilanie sieciowe", r.forMains);
+      text(qtr("DataBaseViewWindow", "Regulacja płynna"), r.smoothSetting);
+      text(qtr("DataBaseViewWindow", "Regulacja skokowa"), r.stepSetting);
+      check(qtr("DataBaseViewWindow", "Zasilanie bateryjne"), r.forBattery);
+      check(qtr("DataBaseViewWindow", "Zasilanie sieciowe"), r.forMains);
       break;
     }
     case kKindHadarBase: hadarPage(static_cast<CMicroSprinklerHADAR&>(d)); break;
@@ -499,36 +558,36 @@ ElementPage::ElementPage(CElem& elem, QWidget* parent) : QWidget(parent), elem_(
       m.count = [] { return 1; };
       m.label = [&row](int) { return number(row.angle); };
       m.point = [&row](int, int p) -> WorkPoint& { return row.work[p]; };
-      real(QString::fromUtf8("Kąt [°]"), row.angle);
+      real(qtr("DataBaseViewWindow", "Kąt [°]"), row.angle);
       rowTable(m);
       break;
     }
     case kKindRws: {
       auto& r = static_cast<CRWSSprinkler&>(d);
-      stdText(QString::fromUtf8("Przyłącze"), r.connection);
-      stdText(QString::fromUtf8("Wysokość [cm]"), r.heightCm);
-      stdText(QString::fromUtf8("Średnica [cm]"), r.diameterCm);
+      stdText(qtr("DataBaseViewWindow", "Przyłącze"), r.connection);
+      stdText(qtr("DataBaseViewWindow", "Wysokość [cm]"), r.heightCm);
+      stdText(qtr("DataBaseViewWindow", "Średnica [cm]"), r.diameterCm);
       real("P [atm]", r.work[0].P);
       real("Q [m3/h]", r.work[0].Q);
       break;
     }
     case kKindSoilSensor: {
       auto& s = static_cast<CSoilSensor&>(d);
-      check("Zasilanie bateryjne", s.forBattery);
-      check("Zasilanie sieciowe", s.forMains);
-      check("Archiwum", archived_);
+      check(qtr("DataBaseViewWindow", "Zasilanie bateryjne"), s.forBattery);
+      check(qtr("DataBaseViewWindow", "Zasilanie sieciowe"), s.forMains);
+      check(qtr("DataBaseViewWindow", "Archiwum"), archived_);
       break;
     }
     case kKindMicroSprinkler: {
       auto& m = static_cast<CMicroSprinkler&>(d);
-      real(QString::fromUtf8("Kąt [°]"), m.angle);
+      real(qtr("DataBaseViewWindow", "Kąt [°]"), m.angle);
       RowModel rows;
       rows.count = [] { return 1; };
-      rows.label = [](int) { return QString::fromUtf8("Punkty pracy"); };
+      rows.label = [](int) { return qtr("DataBaseViewWindow", "Punkty pracy"); };
       rows.points = 5;
       rows.point = [&m](int, int p) -> WorkPoint& { return m.work[p]; };
       rowTable(rows);
-      check("Archiwum", archived_);
+      check(qtr("DataBaseViewWindow", "Archiwum"), archived_);
       break;
     }
     default: break;  // fittings, accessories and cables: the common fields
@@ -575,22 +634,22 @@ QCheckBox* ElementPage::check(const QString& label, int32_t& v) {
 
 void ElementPage::common() {
   CData& d = *copy_;
-  text("Nazwa", d.name, 1011);
-  text("Numer kat.", d.catalogueNo, 1041);
-  text("Producent", d.manufacturer, 1076);
+  text(qtr("DataBaseViewWindow", "Nazwa"), d.name, 1011);
+  text(qtr("DataBaseViewWindow", "Numer kat."), d.catalogueNo, 1041);
+  text(qtr("DataBaseViewWindow", "Producent"), d.manufacturer, 1076);
   const bool perMetre = elem_.kind == kKindPipe || elem_.kind == kKindDripLine;
-  QLineEdit* list = real("Cena detaliczna netto", d.price, 1042);
+  QLineEdit* list = real(qtr("DataBaseViewWindow", "Cena detaliczna netto"), d.price, 1042);
   if (perMetre) list->setToolTip(elem_.kind == kKindPipe ? "PLN/m" : "PLN/mb");
-  text("zdj./ryc.", d.picture, 1052);
+  text(qtr("DataBaseViewWindow", "zdj./ryc."), d.picture, 1052);
   priceButton();
 }
 
 void ElementPage::priceButton() {
   price_ = new QPushButton(this);
   price_->setObjectName("button1094");
-  price_->setAccessibleName(QString::fromUtf8("Cena końcowa"));
-  price_->setToolTip(QString::fromUtf8("Cena końcowa: kliknij, aby ją zmienić"));
-  form_->addRow(QString::fromUtf8("Cena końcowa [PLN]"), price_);
+  price_->setAccessibleName(qtr("DataBaseViewWindow", "Cena końcowa"));
+  price_->setToolTip(qtr("DataBaseViewWindow", "Cena końcowa: kliknij, aby ją zmienić"));
+  form_->addRow(qtr("DataBaseViewWindow", "Cena końcowa [PLN]"), price_);
   refreshPrice();
   connect(price_, &QPushButton::clicked, this, [this] {
     if (!elem_.data) return;
@@ -607,12 +666,13 @@ void ElementPage::refreshPrice() {
 
 void ElementPage::rowTable(RowModel model) {
   rowModel_ = std::move(model);
-  auto* box = new QGroupBox("Parametry pracy", this);
+  auto* box = new QGroupBox(qtr("DataBaseViewWindow", "Parametry pracy"), this);
   auto* l = new QHBoxLayout(box);
   auto* listSide = new QVBoxLayout;
   rowList_ = new QListWidget(box);
   rowList_->setObjectName("list1068");
-  rowList_->setAccessibleName(elem_.kind == kKindSprinkler ? "nr dyszy" : "Wiersze");
+  rowList_->setAccessibleName(elem_.kind == kKindSprinkler ? qtr("DataBaseViewWindow", "nr dyszy")
+                                                            : qtr("DataBaseViewWindow", "Wiersze"));
   rowList_->setMaximumWidth(160);
   listSide->addWidget(rowList_);
   if (rowModel_.add) {
@@ -653,7 +713,7 @@ void ElementPage::rowTable(RowModel model) {
     for (int c = 0; c < columns; ++c) {
       auto* e = new QLineEdit(box);
       e->setObjectName(QString("edit%1").arg(1056 + 3 * p + c));
-      e->setAccessibleName(QString("%1, punkt %2").arg(heads[c]).arg(p + 1));
+      e->setAccessibleName(qtr("DataBaseViewWindow", "%1, punkt %2").arg(heads[c]).arg(p + 1));
       e->setMaximumWidth(80);
       grid->addWidget(e, p + 1, c + 1);
       grid_.push_back(e);
@@ -696,7 +756,7 @@ void ElementPage::showRow(int r) {
 }
 
 void ElementPage::strips(CPrDane* strip, int32_t& position) {
-  auto* box = new QGroupBox("Pasy", this);
+  auto* box = new QGroupBox(qtr("DataBaseViewWindow", "Pasy"), this);
   auto* grid = new QGridLayout(box);
   grid->addWidget(new QLabel("P [atm]", box), 0, 1);
   grid->addWidget(new QLabel("WxL [m]", box), 0, 2);
@@ -710,9 +770,9 @@ void ElementPage::strips(CPrDane* strip, int32_t& position) {
     p->setObjectName(QString("edit%1").arg(1056 + 3 * i));
     size->setObjectName(QString("edit%1").arg(1057 + 3 * i));
     q->setObjectName(QString("edit%1").arg(1058 + 3 * i));
-    p->setAccessibleName(QString("P, pas %1").arg(i + 1));
-    size->setAccessibleName(QString("WxL, pas %1").arg(i + 1));
-    q->setAccessibleName(QString("Q, pas %1").arg(i + 1));
+    p->setAccessibleName(qtr("DataBaseViewWindow", "P, pas %1").arg(i + 1));
+    size->setAccessibleName(qtr("DataBaseViewWindow", "WxL, pas %1").arg(i + 1));
+    q->setAccessibleName(qtr("DataBaseViewWindow", "Q, pas %1").arg(i + 1));
     grid->addWidget(p, i + 1, 1);
     grid->addWidget(size, i + 1, 2);
     grid->addWidget(q, i + 1, 3);
@@ -722,9 +782,12 @@ void ElementPage::strips(CPrDane* strip, int32_t& position) {
   }
   auto* where = new QComboBox(box);
   where->setObjectName("list1081");
-  where->setAccessibleName("Położenie");
-  const char* places[] = {"Dłuższy bok", "Krótszy bok", "Środek", "Lewy róg", "Prawy róg"};
-  for (int i = 0; i < 5; ++i) where->addItem(QString::fromUtf8(places[i]), i);
+  where->setAccessibleName(qtr("DataBaseViewWindow", "Położenie"));
+  const char* places[] = {
+      QT_TRANSLATE_NOOP("DataBaseViewWindow", "Dłuższy bok"), QT_TRANSLATE_NOOP("DataBaseViewWindow", "Krótszy bok"),
+      QT_TRANSLATE_NOOP("DataBaseViewWindow", "Środek"), QT_TRANSLATE_NOOP("DataBaseViewWindow", "Lewy róg"),
+      QT_TRANSLATE_NOOP("DataBaseViewWindow", "Prawy róg")};
+  for (int i = 0; i < 5; ++i) where->addItem(qtr("DataBaseViewWindow", places[i]), i);
   where->setCurrentIndex(where->findData(position));
   grid->addWidget(where, 5, 1, 1, 3);
   connect(where, &QComboBox::currentIndexChanged, this, [&position, where](int i) {
@@ -734,18 +797,19 @@ void ElementPage::strips(CPrDane* strip, int32_t& position) {
 }
 
 void ElementPage::hadarPage(CMicroSprinklerHADAR& base) {
-  text("Nazwa", base.name, 1011);
-  text("Producent", base.manufacturer, 1076);
-  text(QString::fromUtf8("Przyłącze"), base.connection);
+  text(qtr("DataBaseViewWindow", "Nazwa"), base.name, 1011);
+  text(qtr("DataBaseViewWindow", "Producent"), base.manufacturer, 1076);
+  text(qtr("DataBaseViewWindow", "Przyłącze"), base.connection);
   components_ = new QTreeWidget(this);
   components_->setObjectName("list1002");
-  components_->setAccessibleName(QString::fromUtf8("Elementy składowe"));
+  components_->setAccessibleName(qtr("DataBaseViewWindow", "Elementy składowe"));
   components_->setRootIsDecorated(false);
-  components_->setHeaderLabels({QString::fromUtf8("Element składowy"), "Nr katalogowy",
-                                QString::fromUtf8("Cena KORVEX x mnożnik [PLN]"), QString::fromUtf8("Cena końcowa [PLN]")});
+  components_->setHeaderLabels(
+      {qtr("DataBaseViewWindow", "Element składowy"), qtr("DataBaseViewWindow", "Nr katalogowy"),
+       qtr("DataBaseViewWindow", "Cena KORVEX x mnożnik [PLN]"), qtr("DataBaseViewWindow", "Cena końcowa [PLN]")});
   components_->setMinimumHeight(140);
   form_->addRow(components_);
-  auto* edit = new QPushButton(QString::fromUtf8("Edytuj cenę"), this);
+  auto* edit = new QPushButton(qtr("DataBaseViewWindow", "Edytuj cenę"), this);
   form_->addRow(edit);
   fillComponents();
   connect(edit, &QPushButton::clicked, this, [this] {
@@ -776,35 +840,43 @@ void ElementPage::fillComponents() {
 
 void ElementPage::controllerDetails(CKontr& k) {
   QDialog dlg(this);
-  dlg.setWindowTitle("Cechy i funkcje");
+  dlg.setWindowTitle(qtr("DataBaseViewWindow", "Cechy i funkcje"));
   dlg.setAccessibleName(dlg.windowTitle());
   auto* l = new QVBoxLayout(&dlg);
   auto* form = new QFormLayout;
   l->addLayout(form);
   const std::pair<const char*, int32_t*> flags[] = {
-      {"Zawór główny/pompa", &k.mainValveOut}, {"wg dni tygodnia", &k.byWeekDays}, {"cyklicznie", &k.cyclic},
-      {"Możliwość podłączenia sensora", &k.sensorInput}, {"Pilot", &k.remote}, {"Obudowa wodoszczelna", &k.waterproof}};
+      {QT_TRANSLATE_NOOP("DataBaseViewWindow", "Zawór główny/pompa"), &k.mainValveOut},
+      {QT_TRANSLATE_NOOP("DataBaseViewWindow", "wg dni tygodnia"), &k.byWeekDays},
+      {QT_TRANSLATE_NOOP("DataBaseViewWindow", "cyklicznie"), &k.cyclic},
+      {QT_TRANSLATE_NOOP("DataBaseViewWindow", "Możliwość podłączenia sensora"), &k.sensorInput},
+      {QT_TRANSLATE_NOOP("DataBaseViewWindow", "Pilot"), &k.remote},
+      {QT_TRANSLATE_NOOP("DataBaseViewWindow", "Obudowa wodoszczelna"), &k.waterproof}};
   for (auto [label, value] : flags) {
-    auto* c = new QCheckBox(QString::fromUtf8(label), &dlg);
+    auto* c = new QCheckBox(qtr("DataBaseViewWindow", label), &dlg);
     c->setChecked(*value != 0);
     form->addRow(c);
     connect(c, &QCheckBox::toggled, &dlg, [field = value](bool on) { *field = on ? 1 : 0; });
   }
   const std::pair<const char*, char*> texts[] = {
-      {"Zasilanie:", k.power}, {"Liczba sekcji", k.stations}, {"Ilość programów", k.programs},
-      {"Liczba startów w programie", k.startsPerProgram}, {"Programowanie zaworów", k.valveProgramming},
-      {"Przerwa cyklu", k.cyclePause}, {"Czas pracy zaworu", k.valveRunTime}};
+      {QT_TRANSLATE_NOOP("DataBaseViewWindow", "Zasilanie:"), k.power},
+      {QT_TRANSLATE_NOOP("DataBaseViewWindow", "Liczba sekcji"), k.stations},
+      {QT_TRANSLATE_NOOP("DataBaseViewWindow", "Ilość programów"), k.programs},
+      {QT_TRANSLATE_NOOP("DataBaseViewWindow", "Liczba startów w programie"), k.startsPerProgram},
+      {QT_TRANSLATE_NOOP("DataBaseViewWindow", "Programowanie zaworów"), k.valveProgramming},
+      {QT_TRANSLATE_NOOP("DataBaseViewWindow", "Przerwa cyklu"), k.cyclePause},
+      {QT_TRANSLATE_NOOP("DataBaseViewWindow", "Czas pracy zaworu"), k.valveRunTime}};
   for (auto [label, buf] : texts) {
     auto* e = new QLineEdit(qs(std::string(buf, strnlen(buf, 1024))), &dlg);
-    e->setAccessibleName(QString::fromUtf8(label));
-    form->addRow(QString::fromUtf8(label), e);
+    e->setAccessibleName(qtr("DataBaseViewWindow", label));
+    form->addRow(qtr("DataBaseViewWindow", label), e);
     connect(e, &QLineEdit::textEdited, &dlg, [field = buf](const QString& t) {
       const std::string s = cp(t);
       std::memset(field, 0, 1024);
       std::memcpy(field, s.data(), std::min<size_t>(s.size(), 1023));
     });
   }
-  auto* ok = new QPushButton("OK", &dlg);
+  auto* ok = new QPushButton(qtr("DataBaseViewWindow", "OK"), &dlg);
   ok->setDefault(true);
   l->addWidget(ok);
   connect(ok, &QPushButton::clicked, &dlg, &QDialog::accept);
@@ -814,49 +886,49 @@ void ElementPage::controllerDetails(CKontr& k) {
 // --- the browser --------------------------------------------------------------------------------
 
 CDlgBrowser::CDlgBrowser(CPartix& catalogue, QWidget* parent) : QDialog(parent), cat_(catalogue) {
-  setWindowTitle(QString::fromUtf8("Przeglądanie bazy danych"));
+  setWindowTitle(qtr("DataBaseViewWindow", "Przeglądanie bazy danych"));
   setAccessibleName(windowTitle());
   resize(1100, 720);
   auto* columns = new QHBoxLayout(this);
   auto* left = new QVBoxLayout;
-  auto* group = new QGroupBox("Kategorie", this);
+  auto* group = new QGroupBox(qtr("DataBaseViewWindow", "Kategorie"), this);
   auto* gl = new QGridLayout(group);
-  filter_ = new QPushButton("Filtruj", group);
+  filter_ = new QPushButton(qtr("DataBaseViewWindow", "Filtruj"), group);
   filter_->setObjectName("button1082");
   filter_->setCheckable(true);
   category_ = new QComboBox(group);
   category_->setObjectName("list1081");
-  category_->setAccessibleName("Kategorie");
-  for (const auto& [name, subs] : browserCategories()) category_->addItem(QString::fromUtf8(name));
+  category_->setAccessibleName(qtr("DataBaseViewWindow", "Kategorie"));
+  for (const auto& [name, subs] : browserCategories()) category_->addItem(qtr("DataBaseViewWindow", name));
   subcategory_ = new QComboBox(group);
   subcategory_->setObjectName("list1086");
-  subcategory_->setAccessibleName("podkategoria");
+  subcategory_->setAccessibleName(qtr("DataBaseViewWindow", "podkategoria"));
   gl->addWidget(filter_, 0, 0);
   gl->addWidget(category_, 0, 1);
-  gl->addWidget(new QLabel("podkategoria:", group), 1, 0);
+  gl->addWidget(new QLabel(qtr("DataBaseViewWindow", "podkategoria:"), group), 1, 0);
   gl->addWidget(subcategory_, 1, 1);
   left->addWidget(group);
   auto* searchRow = new QHBoxLayout;
-  auto* searchLabel = new QLabel("Szukaj:", this);
+  auto* searchLabel = new QLabel(qtr("DataBaseViewWindow", "Szukaj:"), this);
   search_ = new QLineEdit(this);
   search_->setObjectName("search");
-  search_->setAccessibleName("Szukaj");
-  search_->setPlaceholderText(QString::fromUtf8("nazwa lub numer katalogowy"));
+  search_->setAccessibleName(qtr("DataBaseViewWindow", "Szukaj"));
+  search_->setPlaceholderText(qtr("DataBaseViewWindow", "nazwa lub numer katalogowy"));
   search_->setClearButtonEnabled(true);
   searchLabel->setBuddy(search_);
   searchRow->addWidget(searchLabel);
   searchRow->addWidget(search_);
   left->addLayout(searchRow);
-  left->addWidget(new QLabel(QString::fromUtf8("Nazwy elementów"), this));
+  left->addWidget(new QLabel(qtr("DataBaseViewWindow", "Nazwy elementów"), this));
   list_ = new QListWidget(this);
   list_->setObjectName("list1002");
-  list_->setAccessibleName(QString::fromUtf8("Nazwy elementów"));
+  list_->setAccessibleName(qtr("DataBaseViewWindow", "Nazwy elementów"));
   list_->setSortingEnabled(true);
   list_->setMinimumWidth(300);
   left->addWidget(list_, 1);
   auto* buttons = new QHBoxLayout;
-  auto* info = new QPushButton("Info Bazy", this);
-  auto* exit = new QPushButton(QString::fromUtf8("Wyjście"), this);
+  auto* info = new QPushButton(qtr("DataBaseViewWindow", "Info Bazy"), this);
+  auto* exit = new QPushButton(qtr("DataBaseViewWindow", "Wyjście"), this);
   buttons->addWidget(info);
   buttons->addStretch(1);
   buttons->addWidget(exit);
@@ -866,10 +938,10 @@ CDlgBrowser::CDlgBrowser(CPartix& catalogue, QWidget* parent) : QDialog(parent),
   auto* right = new QVBoxLayout;
   tabs_ = new QTabBar(this);
   tabs_->setObjectName("tabs1013");
-  tabs_->setAccessibleName("Rodzaje");
+  tabs_->setAccessibleName(qtr("DataBaseViewWindow", "Rodzaje"));
   tabs_->setExpanding(false);
   tabs_->setUsesScrollButtons(true);
-  for (const PartixKindName& k : kPartixKindTable) tabs_->addTab(QString::fromUtf8(k.name));
+  for (const char* name : kKindTabNames) tabs_->addTab(qtr("DataBaseViewWindow", name));
   right->addWidget(tabs_);
   pageBox_ = new QVBoxLayout;
   right->addLayout(pageBox_, 1);
@@ -880,7 +952,8 @@ CDlgBrowser::CDlgBrowser(CPartix& catalogue, QWidget* parent) : QDialog(parent),
       QSignalBlocker block(subcategory_);
       subcategory_->clear();
       if (c >= 0)
-        for (const char* s : browserCategories()[static_cast<size_t>(c)].second) subcategory_->addItem(QString::fromUtf8(s));
+        for (const char* s : browserCategories()[static_cast<size_t>(c)].second)
+          subcategory_->addItem(qtr("DataBaseViewWindow", s));
       subcategory_->setCurrentIndex(subcategory_->count() ? 0 : -1);
     }
     if (filter_->isChecked()) applyFilter();
@@ -902,7 +975,7 @@ CDlgBrowser::CDlgBrowser(CPartix& catalogue, QWidget* parent) : QDialog(parent),
   connect(exit, &QPushButton::clicked, this, &QDialog::accept);
 
   category_->setCurrentIndex(0);
-  for (const char* s : browserCategories()[0].second) subcategory_->addItem(QString::fromUtf8(s));
+  for (const char* s : browserCategories()[0].second) subcategory_->addItem(qtr("DataBaseViewWindow", s));
   fillList();
   if (list_->count()) list_->setCurrentRow(0);
 }
@@ -955,7 +1028,7 @@ void CDlgBrowser::showSelected() {
 
 void CDlgBrowser::showInfo() {
   QDialog dlg(this);
-  dlg.setWindowTitle("DataBase Info");
+  dlg.setWindowTitle(qtr("DataBaseViewWindow", "DataBase Info"));
   dlg.setAccessibleName(dlg.windowTitle());
   auto* l = new QVBoxLayout(&dlg);
   auto* form = new QFormLayout;
@@ -963,19 +1036,20 @@ void CDlgBrowser::showInfo() {
     const char* label;
     char* field;
     int keep;
-  } texts[] = {{"Wersja Bazy....", cat_.version, 19}, {"Autor...............", cat_.author, 49},
-               {"Opis.................", cat_.description, 69}};
+  } texts[] = {{QT_TRANSLATE_NOOP("DataBaseViewWindow", "Wersja Bazy...."), cat_.version, 19},
+               {QT_TRANSLATE_NOOP("DataBaseViewWindow", "Autor..............."), cat_.author, 49},
+               {QT_TRANSLATE_NOOP("DataBaseViewWindow", "Opis................."), cat_.description, 69}};
   std::vector<QLineEdit*> edits;
   for (const Text& t : texts) {
     auto* e = new QLineEdit(qs(std::string(t.field, strnlen(t.field, 1024))), &dlg);
-    e->setAccessibleName(QString::fromUtf8(t.label).remove('.'));
-    form->addRow(QString::fromUtf8(t.label), e);
+    e->setAccessibleName(qtr("DataBaseViewWindow", t.label).remove('.'));
+    form->addRow(qtr("DataBaseViewWindow", t.label), e);
     edits.push_back(e);
   }
   l->addLayout(form);
   auto* row = new QHBoxLayout;
-  auto* ok = new QPushButton("OK", &dlg);
-  auto* cancel = new QPushButton("Cancel", &dlg);
+  auto* ok = new QPushButton(qtr("DataBaseViewWindow", "OK"), &dlg);
+  auto* cancel = new QPushButton(qtr("DataBaseViewWindow", "Cancel"), &dlg);
   ok->setDefault(true);
   row->addStretch(1);
   row->addWidget(ok);

@@ -25,7 +25,8 @@ namespace partix {
 // element passes a filter code.
 int categoryFilterCode(int category, int subcategory);
 bool passesFilter(const CElem& e, int filterCode);
-// The categories and their sub-categories, as the browser lists them (UTF-8).
+// The categories and their sub-categories, as the browser lists them: UTF-8
+// source texts of the window, translated where they are shown.
 const std::vector<std::pair<const char*, std::vector<const char*>>>& browserCategories();
 
 class ElementPage;

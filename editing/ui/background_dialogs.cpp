@@ -41,21 +41,21 @@ QLineEdit* readOnlyEdit(const QString& name, const QString& accessible, QWidget*
 // --- insert dialog ---------------------------------------------------------------------------
 
 CBmpProp::CBmpProp(const CGraphicPlane& doc, QWidget* parent) : QDialog(parent), doc_(doc) {
-  setWindowTitle(QString::fromUtf8("Właściwości wstawiania bitmapy"));
+  setWindowTitle(tr("Właściwości wstawiania bitmapy"));
   setAccessibleName(windowTitle());
   auto* layout = new QVBoxLayout(this);
   auto* fileRow = new QHBoxLayout;
-  QPushButton* locate = namedButton("Lokalizuj", this);
-  file_ = readOnlyEdit("edit1018", "Plik bitmapy", this);
+  QPushButton* locate = namedButton(tr("Lokalizuj"), this);
+  file_ = readOnlyEdit("edit1018", tr("Plik bitmapy"), this);
   file_->setMinimumWidth(360);
-  file_->setText(doc.hasBackground ? QString::fromStdString(doc.backgroundFile) : QString("........Nie.wybrano......."));
+  file_->setText(doc.hasBackground ? QString::fromStdString(doc.backgroundFile) : tr("........Nie.wybrano......."));
   fileRow->addWidget(locate);
   fileRow->addWidget(file_, 1);
   layout->addLayout(fileRow);
 
-  auto* group = new QGroupBox("Parametry skali", this);
+  auto* group = new QGroupBox(tr("Parametry skali"), this);
   auto* grid = new QGridLayout(group);
-  auto* scaleLabel = new QLabel("Skala rysunku:", group);
+  auto* scaleLabel = new QLabel(tr("Skala rysunku:"), group);
   scale_ = new QLineEdit("100", group);
   scale_->setObjectName("edit1020");
   scale_->setAccessibleName(scaleLabel->text());
@@ -67,11 +67,11 @@ CBmpProp::CBmpProp(const CGraphicPlane& doc, QWidget* parent) : QDialog(parent),
   scaleRow->addWidget(scale_);
   scaleRow->addStretch(1);
   grid->addLayout(scaleRow, 0, 0);
-  fromSegment_ = new QCheckBox(QString::fromUtf8("Skaluj na podstawie zaznaczonego odcinka i odległości"), group);
+  fromSegment_ = new QCheckBox(tr("Skaluj na podstawie zaznaczonego odcinka i odległości"), group);
   fromSegment_->setObjectName("check1002");
   fromSegment_->setAccessibleName(fromSegment_->text());
   grid->addWidget(fromSegment_, 1, 0);
-  georef_ = new QCheckBox(QString::fromUtf8("Skala z georeferencji obrazu (GeoTIFF, plik world)"), group);
+  georef_ = new QCheckBox(tr("Skala z georeferencji obrazu (GeoTIFF, plik world)"), group);
   georef_->setObjectName("checkGeoref");
   georef_->setAccessibleName(georef_->text());
   georef_->setEnabled(false);
@@ -88,14 +88,14 @@ CBmpProp::CBmpProp(const CGraphicPlane& doc, QWidget* parent) : QDialog(parent),
       scale_->setText(QString::number(std::max(1L, std::lround(pictureScale_))));
     }
   });
-  addDialogButtons(this, layout, "Wstaw", "Anuluj");
+  addDialogButtons(this, layout, tr("Wstaw"), tr("Anuluj"));
   connect(locate, &QPushButton::clicked, this, &CBmpProp::locate);
 }
 
 void CBmpProp::locate() {
   if (doc_.hasBackground) {
     const platform::MessageAnswer a = platform::messages().show(
-        {"Bitmapa juz jest w projekcje!! Zmienic ja ??", "Info!!!", platform::MessageIcon::Question,
+        {cp(tr("Bitmapa juz jest w projekcje!! Zmienic ja ??")), cp(tr("Info!!!")), platform::MessageIcon::Question,
          platform::MessageButtons::OkCancel});
     if (a != platform::MessageAnswer::Ok) return;
   }
@@ -104,9 +104,9 @@ void CBmpProp::locate() {
                                  doc_.backgroundFile != doc_.backgroundTempFile
                              ? QFileInfo(QString::fromStdString(doc_.backgroundFile)).absolutePath()
                              : QString::fromStdString(platform::fileSys().dirPath(platform::UserProjectsDir));
-  QFileDialog dlg(this, "Lokalizuj", folder,
-                  "Wszystkie formaty (*.bmp *.png *.jpg *.jpeg *.tif);;Bitmapa (*.bmp);;Bitmapa png(*.png);;"
-                  "Bitmapa jpg(*.jpg);;Bitmapa jpeg(*.jpeg);;Bitmapa tif(*.tif)");
+  QFileDialog dlg(this, tr("Lokalizuj"), folder,
+                  tr("Wszystkie formaty (*.bmp *.png *.jpg *.jpeg *.tif);;Bitmapa (*.bmp);;Bitmapa png(*.png);;"
+                     "Bitmapa jpg(*.jpg);;Bitmapa jpeg(*.jpeg);;Bitmapa tif(*.tif)"));
   dlg.setObjectName("imageDialog");
   dlg.setOption(QFileDialog::DontUseNativeDialog);
   dlg.setOption(QFileDialog::ReadOnly);
@@ -128,12 +128,11 @@ void CBmpProp::readGeoreference() {
   georef_->setEnabled(usable);
   georef_->setChecked(usable);
   if (!usable) {
-    georefNote_->setText(pixel ? QString::fromUtf8("Georeferencja obrazu daje skalę spoza zakresu: ustaw ją ręcznie.")
-                               : QString());
+    georefNote_->setText(pixel ? tr("Georeferencja obrazu daje skalę spoza zakresu: ustaw ją ręcznie.") : QString());
     georeferenceNote.clear();
     return;
   }
-  georeferenceNote = QString::fromUtf8("Piksel %1 cm (%2), skala rysunku 1:%3.")
+  georeferenceNote = tr("Piksel %1 cm (%2), skala rysunku 1:%3.")
                          .arg(QString::fromStdString(platform::formatFixedComma(pixel->metres * 100, 2)))
                          .arg(QString::fromStdString(pixel->source))
                          .arg(QString::fromStdString(platform::formatG6(pictureScale_)));
@@ -149,7 +148,7 @@ void CBmpProp::accept() {
   scaleDenominator = parseUnsignedText(platform::fromQString(scale_->text()));
   if (scaleDenominator == 0) {
     // A plan of scale 1:0 has no size on the ground.
-    platform::tell(cp("Podaj skalę rysunku większą od zera."), cp("Właściwości wstawiania bitmapy"),
+    platform::tell(cp(tr("Podaj skalę rysunku większą od zera.")), cp(tr("Właściwości wstawiania bitmapy")),
                    platform::MessageIcon::Warning);
     scale_->setFocus();
     scale_->selectAll();
@@ -164,14 +163,14 @@ void CBmpProp::accept() {
 
 CDlgScale::CDlgScale(CProjWnd& view, std::function<void()> resetZoom)
     : QDialog(&view), view_(view), resetZoom_(std::move(resetZoom)) {
-  setWindowTitle("Skalowanie");
+  setWindowTitle(tr("Skalowanie"));
   setAccessibleName(windowTitle());
   setModal(false);
   auto* layout = new QVBoxLayout(this);
   auto* grid = new QGridLayout;
   auto* tools = new QButtonGroup(this);
-  twoPoints_ = namedButton("Wybierz 2 punkty na rysunku.", this);
-  frameTool_ = namedButton("Zaznacz odcinek bazowy na rysunku.", this);
+  twoPoints_ = namedButton(tr("Wybierz 2 punkty na rysunku."), this);
+  frameTool_ = namedButton(tr("Zaznacz odcinek bazowy na rysunku."), this);
   int row = 0;
   for (QPushButton* b : {twoPoints_, frameTool_}) {
     b->setCheckable(true);
@@ -179,18 +178,18 @@ CDlgScale::CDlgScale(CProjWnd& view, std::function<void()> resetZoom)
     tools->addButton(b);
   }
   grid->addWidget(twoPoints_, row++, 0, 1, 3);
-  auto* pointsLabel = new QLabel(QString::fromUtf8("Odległość pomiędzy punktami"), this);
+  auto* pointsLabel = new QLabel(tr("Odległość pomiędzy punktami"), this);
   points_ = readOnlyEdit("edit1014", pointsLabel->text(), this);
   grid->addWidget(pointsLabel, row, 0);
   grid->addWidget(points_, row, 1);
-  grid->addWidget(new QLabel("w pikselach", this), row++, 2);
+  grid->addWidget(new QLabel(tr("w pikselach"), this), row++, 2);
   grid->addWidget(frameTool_, row++, 0, 1, 3);
-  auto* segmentLabel = new QLabel(QString::fromUtf8("Długość odcinka bazowego"), this);
+  auto* segmentLabel = new QLabel(tr("Długość odcinka bazowego"), this);
   segment_ = readOnlyEdit("edit1015", segmentLabel->text(), this);
   grid->addWidget(segmentLabel, row, 0);
   grid->addWidget(segment_, row, 1);
-  grid->addWidget(new QLabel("w pikselach", this), row++, 2);
-  auto* metresLabel = new QLabel(QString::fromUtf8("Wpisz odległość w metrach"), this);
+  grid->addWidget(new QLabel(tr("w pikselach"), this), row++, 2);
+  auto* metresLabel = new QLabel(tr("Wpisz odległość w metrach"), this);
   metres_ = new QLineEdit("0", this);
   metres_->setObjectName("edit1013");
   metres_->setAccessibleName(metresLabel->text());
@@ -200,16 +199,16 @@ CDlgScale::CDlgScale(CProjWnd& view, std::function<void()> resetZoom)
   grid->addWidget(metres_, row++, 1);
   layout->addLayout(grid);
 
-  QPushButton* scaleButton = namedButton("Skaluj", this);
+  QPushButton* scaleButton = namedButton(tr("Skaluj"), this);
   scaleButton->setDefault(true);
   layout->addWidget(scaleButton, 0, Qt::AlignRight);
-  auto* group = new QGroupBox("Wyliczona skala rysunku", this);
+  auto* group = new QGroupBox(tr("Wyliczona skala rysunku"), this);
   auto* resultRow = new QHBoxLayout(group);
   result_ = readOnlyEdit("edit1042", group->title(), group);
   resultRow->addWidget(new QLabel("1:", group));
   resultRow->addWidget(result_, 1);
   layout->addWidget(group);
-  QPushButton* use = namedButton(QString::fromUtf8("Użyj wyliczoną skalę"), this);
+  QPushButton* use = namedButton(tr("Użyj wyliczoną skalę"), this);
   use->setAutoDefault(false);
   layout->addWidget(use);
 
@@ -256,8 +255,9 @@ void CDlgScale::scale() {
   const std::optional<double> n = scaleFromSegment(pixels, doc.pixelsPerCm, metres);
   if (!n) {
     // A scale of 1:0 (or below) would leave the plan without a size.
-    platform::tell(cp(pixels <= 0 ? "Najpierw zmierz odcinek na rysunku." : "Wpisz odległość w metrach większą od zera."),
-                   "Skalowanie", platform::MessageIcon::Warning);
+    platform::tell(cp(pixels <= 0 ? tr("Najpierw zmierz odcinek na rysunku.")
+                                  : tr("Wpisz odległość w metrach większą od zera.")),
+                   cp(tr("Skalowanie")), platform::MessageIcon::Warning);
     if (pixels > 0) {
       metres_->setFocus();
       metres_->selectAll();

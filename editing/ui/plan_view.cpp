@@ -30,7 +30,7 @@ namespace {
 // Menu texts and the commands they stand for.
 struct MenuItem {
   int command;
-  const char* text;
+  const char* text;  // the Polish source, translated where the menu is built
   bool available;  // the dialog behind it exists
 };
 
@@ -55,29 +55,51 @@ enum ContextCommand {
 std::vector<MenuItem> menuItems(PlanMenu menu) {
   switch (menu) {
     case kMenuLine:
-      return {{kCmdRotateLabel, "Obróć opis", true}, {kCmdToggleLabel, "Ukryj/Pokaż opis", true},
-              {kCmdCopy, "Kopiuj...", true}, {kCmdDeleteObject, "Usuń obiekt", true}};
+      return {
+          {kCmdRotateLabel, QT_TRANSLATE_NOOP("CProjWnd", "Obróć opis"), true},
+          {kCmdToggleLabel, QT_TRANSLATE_NOOP("CProjWnd", "Ukryj/Pokaż opis"), true},
+          {kCmdCopy, QT_TRANSLATE_NOOP("CProjWnd", "Kopiuj..."), true},
+          {kCmdDeleteObject, QT_TRANSLATE_NOOP("CProjWnd", "Usuń obiekt"), true}};
     case kMenuText:
-      return {{kCmdEditText, "Edytuj", true}, {kCmdCopy, "Kopiuj...", true}, {kCmdDeleteObject, "Usuń obiekt", true}};
+      return {
+          {kCmdEditText, QT_TRANSLATE_NOOP("CProjWnd", "Edytuj"), true},
+          {kCmdCopy, QT_TRANSLATE_NOOP("CProjWnd", "Kopiuj..."), true},
+          {kCmdDeleteObject, QT_TRANSLATE_NOOP("CProjWnd", "Usuń obiekt"), true}};
     case kMenuWaterSource:
-      return {{kCmdSourceParameters, "Zmien parametry", true}, {kCmdToggleLabel, "Ukryj/Pokaż opis", true},
-              {kCmdCopy, "Kopiuj...", true}, {kCmdDeleteObject, "Usuń obiekt", true}};
+      return {
+          {kCmdSourceParameters, QT_TRANSLATE_NOOP("CProjWnd", "Zmien parametry"), true},
+          {kCmdToggleLabel, QT_TRANSLATE_NOOP("CProjWnd", "Ukryj/Pokaż opis"), true},
+          {kCmdCopy, QT_TRANSLATE_NOOP("CProjWnd", "Kopiuj..."), true},
+          {kCmdDeleteObject, QT_TRANSLATE_NOOP("CProjWnd", "Usuń obiekt"), true}};
     case kMenuSprinkler:
-      return {{kCmdToggleLabel, "Ukryj/Pokaż opis", true}, {kCmdCopy, "Kopiuj...", true},
-              {kCmdRememberRange, "Zapamiętaj zakres zraszania", true},
-              {kCmdReduceRadius, "Redukuj promień zraszania", true}, {kCmdDeleteObject, "Usuń obiekt", true}};
+      return {
+          {kCmdToggleLabel, QT_TRANSLATE_NOOP("CProjWnd", "Ukryj/Pokaż opis"), true},
+          {kCmdCopy, QT_TRANSLATE_NOOP("CProjWnd", "Kopiuj..."), true},
+          {kCmdRememberRange, QT_TRANSLATE_NOOP("CProjWnd", "Zapamiętaj zakres zraszania"), true},
+          {kCmdReduceRadius, QT_TRANSLATE_NOOP("CProjWnd", "Redukuj promień zraszania"), true},
+          {kCmdDeleteObject, QT_TRANSLATE_NOOP("CProjWnd", "Usuń obiekt"), true}};
     case kMenuObject:
-      return {{kCmdToggleLabel, "Ukryj/Pokaż opis", true}, {kCmdCopy, "Kopiuj...", true},
-              {kCmdDeleteObject, "Usuń obiekt", true}};
+      return {
+          {kCmdToggleLabel, QT_TRANSLATE_NOOP("CProjWnd", "Ukryj/Pokaż opis"), true},
+          {kCmdCopy, QT_TRANSLATE_NOOP("CProjWnd", "Kopiuj..."), true},
+          {kCmdDeleteObject, QT_TRANSLATE_NOOP("CProjWnd", "Usuń obiekt"), true}};
     case kMenuArea:
-      return {{kCmdTransform, "Transformuj", true}, {kCmdCopy, "Kopiuj...", true},
-              {kCmdFillKind, "Przypisz/Zmień rodzaj wypełnienia", true},
-              {kCmdLayOutHeads, "Rozmieść zraszacze", true}, {kCmdDeletePrimitive, "Usuń obiekt", true}};
+      return {
+          {kCmdTransform, QT_TRANSLATE_NOOP("CProjWnd", "Transformuj"), true},
+          {kCmdCopy, QT_TRANSLATE_NOOP("CProjWnd", "Kopiuj..."), true},
+          {kCmdFillKind, QT_TRANSLATE_NOOP("CProjWnd", "Przypisz/Zmień rodzaj wypełnienia"), true},
+          {kCmdLayOutHeads, QT_TRANSLATE_NOOP("CProjWnd", "Rozmieść zraszacze"), true},
+          {kCmdDeletePrimitive, QT_TRANSLATE_NOOP("CProjWnd", "Usuń obiekt"), true}};
     case kMenuShape:
-      return {{kCmdFillKind, "Przypisz/Zmień rodzaj wypełnienia", true}, {kCmdCopy, "Kopiuj...", true},
-              {kCmdLayOutHeads, "Rozmieść zraszacze", true}, {kCmdDeletePrimitive, "Usuń obiekt", true}};
+      return {
+          {kCmdFillKind, QT_TRANSLATE_NOOP("CProjWnd", "Przypisz/Zmień rodzaj wypełnienia"), true},
+          {kCmdCopy, QT_TRANSLATE_NOOP("CProjWnd", "Kopiuj..."), true},
+          {kCmdLayOutHeads, QT_TRANSLATE_NOOP("CProjWnd", "Rozmieść zraszacze"), true},
+          {kCmdDeletePrimitive, QT_TRANSLATE_NOOP("CProjWnd", "Usuń obiekt"), true}};
     case kMenuPaste:
-      return {{kCmdPaste, "Wklej..", true}, {kCmdClearClipboard, "Wyczyść schowek", true}};
+      return {
+          {kCmdPaste, QT_TRANSLATE_NOOP("CProjWnd", "Wklej.."), true},
+          {kCmdClearClipboard, QT_TRANSLATE_NOOP("CProjWnd", "Wyczyść schowek"), true}};
     default: return {};
   }
 }
@@ -87,7 +109,7 @@ std::vector<MenuItem> menuItems(PlanMenu menu) {
 CProjWnd::CProjWnd(CGraphicPlane& doc, CMUndo& undo, QWidget* parent)
     : QAbstractScrollArea(parent), doc_(&doc), undo_(undo), editor_(doc, undo, state_) {
   setObjectName("planView");
-  setAccessibleName("Plan");
+  setAccessibleName(tr("Plan"));
   setFrameShape(QFrame::NoFrame);
   setFocusPolicy(Qt::StrongFocus);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -168,8 +190,9 @@ void CProjWnd::updateCoverage() {
       emit statusText(QString::fromStdString(r.error));
       return;
     }
-    overlay_ = makeCoverageOverlay(r, coverageSection_ < 0 ? std::string("Opad: wszystkie sekcje")
-                                                           : "Opad: sekcja " + std::to_string(coverageSection_ + 1));
+    const QString title = coverageSection_ < 0 ? tr("Opad: wszystkie sekcje")
+                                               : tr("Opad: sekcja %1").arg(coverageSection_ + 1);
+    overlay_ = makeCoverageOverlay(r, title.toStdString());
   }
   if (overlayValid_) state_.coverage = &overlay_;
 }
@@ -771,7 +794,7 @@ void CProjWnd::showContextMenu(PlanMenu menu, QPoint global) {
       const CPrimitive* shape = editor_.selectedPrimitive();
       if (!shape || shape->deleted || !isWateredSurface(*shape)) continue;
     }
-    QAction* a = m.addAction(QString::fromUtf8(item.text));
+    QAction* a = m.addAction(tr(item.text));
     a->setObjectName(QString("cmd%1").arg(item.command));
     a->setEnabled(item.available);
     const int command = item.command;

@@ -32,17 +32,17 @@ QSlider* slider(const QString& name, const QString& accessible, int min, int max
 
 CDlgTransform::CDlgTransform(CProjWnd& view, CMUndo& undo, CPoly& shape, QWidget* parent)
     : QDialog(parent), view_(view), undo_(undo), shape_(shape), before_(shape.clone()) {
-  setWindowTitle("Transformuj obiekt");
+  setWindowTitle(tr("Transformuj obiekt"));
   setAccessibleName(windowTitle());
   auto* layout = new QVBoxLayout(this);
 
-  auto* turnGroup = new QGroupBox(QString::fromUtf8("Obrót(w stopniach)"), this);
+  auto* turnGroup = new QGroupBox(tr("Obrót(w stopniach)"), this);
   auto* turnGrid = new QGridLayout(turnGroup);
-  turn_ = slider("slider1046", QString::fromUtf8("Obrót"), kTurnMin, kTurnMax, kTurnMin, turnGroup);
+  turn_ = slider("slider1046", tr("Obrót"), kTurnMin, kTurnMax, kTurnMin, turnGroup);
   turnText_ = new QLineEdit(turnGroup);
   turnText_->setObjectName("edit1013");
   turnText_->setReadOnly(true);
-  turnText_->setAccessibleName(QString::fromUtf8("Kąt obrotu"));
+  turnText_->setAccessibleName(tr("Kąt obrotu"));
   turnText_->setMaximumWidth(60);
   QPushButton* plus = namedButton("+", turnGroup);
   QPushButton* minus = namedButton("-", turnGroup);
@@ -63,18 +63,18 @@ CDlgTransform::CDlgTransform(CProjWnd& view, CMUndo& undo, CPoly& shape, QWidget
   turnGrid->addLayout(turnRow, 1, 1);
   layout->addWidget(turnGroup);
 
-  auto* scaleGroup = new QGroupBox("Skalowanie", this);
+  auto* scaleGroup = new QGroupBox(tr("Skalowanie"), this);
   auto* scaleGrid = new QGridLayout(scaleGroup);
-  uniformButton_ = new QRadioButton("jednorodne", scaleGroup);
-  separate_ = new QRadioButton("niejednorodne", scaleGroup);
+  uniformButton_ = new QRadioButton(tr("jednorodne"), scaleGroup);
+  separate_ = new QRadioButton(tr("niejednorodne"), scaleGroup);
   uniformButton_->setObjectName("radio1007");
   separate_->setObjectName("radio1008");
   uniformButton_->setAccessibleName(uniformButton_->text());
   separate_->setAccessibleName(separate_->text());
   uniformButton_->setChecked(true);
-  uniform_ = slider("slider1031", QString::fromUtf8("Skala"), 0, kScaleMax, kScaleUnit, scaleGroup);
-  x_ = slider("slider1032", QString::fromUtf8("Skala X"), 0, kScaleMax, kScaleUnit, scaleGroup);
-  y_ = slider("slider1033", QString::fromUtf8("Skala Y"), 0, kScaleMax, kScaleUnit, scaleGroup);
+  uniform_ = slider("slider1031", tr("Skala"), 0, kScaleMax, kScaleUnit, scaleGroup);
+  x_ = slider("slider1032", tr("Skala X"), 0, kScaleMax, kScaleUnit, scaleGroup);
+  y_ = slider("slider1033", tr("Skala Y"), 0, kScaleMax, kScaleUnit, scaleGroup);
   scaleGrid->addWidget(uniformButton_, 0, 0);
   scaleGrid->addWidget(uniform_, 0, 1);
   scaleGrid->addWidget(separate_, 1, 0);
@@ -83,7 +83,7 @@ CDlgTransform::CDlgTransform(CProjWnd& view, CMUndo& undo, CPoly& shape, QWidget
   scaleGrid->addWidget(new QLabel("Y", scaleGroup), 3, 1);
   scaleGrid->addWidget(y_, 4, 1);
   layout->addWidget(scaleGroup);
-  addDialogButtons(this, layout, "Zastosuj", QString::fromUtf8("Wyjdź"));
+  addDialogButtons(this, layout, tr("Zastosuj"), tr("Wyjdź"));
 
   connect(plus, &QPushButton::clicked, this, [this] { turn_->setValue(turn_->value() + 1); });
   connect(minus, &QPushButton::clicked, this, [this] {

@@ -43,7 +43,8 @@ QString lengthText(double v) { return QString::fromStdString(platform::formatG6(
 std::optional<double> readLength(QLineEdit* e, const QString& title) {
   const std::optional<double> v = strictDecimalText(e->text());
   if (v && *v >= 0 && *v <= PrintLayout::kMaxLength) return v;
-  platform::tell(cp("Podaj liczbę od 0 do 1000."), platform::fromQString(title), platform::MessageIcon::Warning);
+  platform::tell(cp(platform::qtr("CGetPaperSize", "Podaj liczbę od 0 do 1000.")), platform::fromQString(title),
+                 platform::MessageIcon::Warning);
   e->setFocus();
   e->selectAll();
   return std::nullopt;
@@ -54,14 +55,14 @@ std::optional<double> readLength(QLineEdit* e, const QString& title) {
 // --- paper --------------------------------------------------------------------------------------
 
 CGetPaperSize::CGetPaperSize(double w, double h, QWidget* parent) : QDialog(parent), width(w), height(h) {
-  setWindowTitle("Podaj rozmiar papieru");
+  setWindowTitle(tr("Podaj rozmiar papieru"));
   setAccessibleName(windowTitle());
   auto* layout = new QVBoxLayout(this);
   auto* grid = new QGridLayout;
-  width_ = numberEdit(grid, QString::fromUtf8("Szerokość[cm]:"), "edit1013", lengthText(w), {}, this);
-  height_ = numberEdit(grid, QString::fromUtf8("Wysokość[cm]:"), "edit1014", lengthText(h), {}, this);
+  width_ = numberEdit(grid, tr("Szerokość[cm]:"), "edit1013", lengthText(w), {}, this);
+  height_ = numberEdit(grid, tr("Wysokość[cm]:"), "edit1014", lengthText(h), {}, this);
   layout->addLayout(grid);
-  addDialogButtons(this, layout, "OK", "Anuluj");
+  addDialogButtons(this, layout, tr("OK"), tr("Anuluj"));
 }
 
 void CGetPaperSize::accept() {
@@ -77,19 +78,19 @@ void CGetPaperSize::accept() {
 // --- margins ------------------------------------------------------------------------------------
 
 CDlgGetMargins::CDlgGetMargins(PrintLayout& layout, QWidget* parent) : QDialog(parent), layout_(layout) {
-  setWindowTitle(QString::fromUtf8("Ustawienia marginesów"));
+  setWindowTitle(tr("Ustawienia marginesów"));
   setAccessibleName(windowTitle());
   auto* column = new QVBoxLayout(this);
   auto* grid = new QGridLayout;
-  edits_[0] = numberEdit(grid, QString::fromUtf8("górny[cm]:"), "edit1013", lengthText(layout.marginTop), {}, this);
-  edits_[1] = numberEdit(grid, "dolny[cm]:", "edit1014", lengthText(layout.marginBottom), {}, this);
-  edits_[2] = numberEdit(grid, "prawy[cm]:", "edit1015", lengthText(layout.marginRight), {}, this);
-  edits_[3] = numberEdit(grid, "lewy[cm]:", "edit1016", lengthText(layout.marginLeft), {}, this);
+  edits_[0] = numberEdit(grid, tr("górny[cm]:"), "edit1013", lengthText(layout.marginTop), {}, this);
+  edits_[1] = numberEdit(grid, tr("dolny[cm]:"), "edit1014", lengthText(layout.marginBottom), {}, this);
+  edits_[2] = numberEdit(grid, tr("prawy[cm]:"), "edit1015", lengthText(layout.marginRight), {}, this);
+  edits_[3] = numberEdit(grid, tr("lewy[cm]:"), "edit1016", lengthText(layout.marginLeft), {}, this);
   column->addLayout(grid);
-  QPushButton* keep = namedButton(QString::fromUtf8("Zachowaj jako domyślne"), this);
+  QPushButton* keep = namedButton(tr("Zachowaj jako domyślne"), this);
   keep->setAutoDefault(false);
   column->addWidget(keep);
-  addDialogButtons(this, column, "OK", "Anuluj");
+  addDialogButtons(this, column, tr("OK"), tr("Anuluj"));
   connect(keep, &QPushButton::clicked, this, &CDlgGetMargins::keepAsDefault);
 }
 
@@ -117,7 +118,7 @@ void CDlgGetMargins::keepAsDefault() {
   if (!take()) return;
   app().settings.defaultMargins = layout_.margins();
   if (!saveSettings(app().settings, platform::fileSys().dirPath(platform::UserDataDir)))
-    platform::tell(cp("Nie można zapisać ustawień (wnd.ini)."), "Info!!", platform::MessageIcon::Error);
+    platform::tell(cp(tr("Nie można zapisać ustawień (wnd.ini).")), cp(tr("Info!!")), platform::MessageIcon::Error);
   keptAsDefault = true;
   QDialog::accept();
 }
@@ -125,16 +126,16 @@ void CDlgGetMargins::keepAsDefault() {
 // --- plan position -----------------------------------------------------------------------------
 
 CDlgPlanePos::CDlgPlanePos(PrintLayout& layout, QWidget* parent) : QDialog(parent), layout_(layout) {
-  setWindowTitle("Pozycja planu");
+  setWindowTitle(tr("Pozycja planu"));
   setAccessibleName(windowTitle());
   auto* column = new QVBoxLayout(this);
   auto* grid = new QGridLayout;
-  x_ = numberEdit(grid, QString::fromUtf8("Przesunięcie względem OX:"), "edit1013",
+  x_ = numberEdit(grid, tr("Przesunięcie względem OX:"), "edit1013",
                   QString::fromStdString(layout.planOffsetXText()), "cm", this);
-  y_ = numberEdit(grid, QString::fromUtf8("Przesunięcie względem OY:"), "edit1014",
+  y_ = numberEdit(grid, tr("Przesunięcie względem OY:"), "edit1014",
                   QString::fromStdString(layout.planOffsetYText()), "cm", this);
   column->addLayout(grid);
-  addDialogButtons(this, column, "OK");
+  addDialogButtons(this, column, tr("OK"));
 }
 
 void CDlgPlanePos::done(int r) {
@@ -146,26 +147,26 @@ void CDlgPlanePos::done(int r) {
 // --- print scale --------------------------------------------------------------------------------
 
 CDlgPrintSetup::CDlgPrintSetup(int s, QWidget* parent) : QDialog(parent), scale(s) {
-  setWindowTitle("Dodatkowe ustawienia wydruku");
+  setWindowTitle(tr("Dodatkowe ustawienia wydruku"));
   setAccessibleName(windowTitle());
   auto* column = new QVBoxLayout(this);
-  auto* group = new QGroupBox(QString::fromUtf8("Drukuj w określonej skali"), this);
+  auto* group = new QGroupBox(tr("Drukuj w określonej skali"), this);
   auto* row = new QHBoxLayout(group);
   row->addWidget(new QLabel("1:", group));
   edit_ = new QLineEdit(QString::number(s), group);
   edit_->setObjectName("edit1013");
-  edit_->setAccessibleName(QString::fromUtf8("Skala wydruku"));
+  edit_->setAccessibleName(tr("Skala wydruku"));
   edit_->selectAll();
   row->addWidget(edit_);
   column->addWidget(group);
-  addDialogButtons(this, column, "OK", "Anuluj");
+  addDialogButtons(this, column, tr("OK"), tr("Anuluj"));
 }
 
 void CDlgPrintSetup::accept() {
   bool ok = false;
   const int v = edit_->text().trimmed().toInt(&ok);
   if (!ok || v < 0 || v > PrintLayout::kMaxPrintScale) {
-    platform::tell(cp("Podaj skalę od 0 do 99999."), platform::fromQString(windowTitle()),
+    platform::tell(cp(tr("Podaj skalę od 0 do 99999.")), platform::fromQString(windowTitle()),
                    platform::MessageIcon::Warning);
     edit_->setFocus();
     edit_->selectAll();

@@ -58,6 +58,13 @@ QToolButton* pictureButton(const QString& picture, const QString& tip, QWidget* 
   return b;
 }
 
+// The name of the paper table's entry `index` as the toolbar and the menu show
+// it: the sizes by their standard names, the custom one in the user's language.
+QString paperName(int index) {
+  if (index == kPaperCustom) return platform::qtr("CPrintViewFrame", "Dowolny");
+  return QString::fromStdString(paperTable()[static_cast<size_t>(index)].name);
+}
+
 }  // namespace
 
 // --- the sheet window --------------------------------------------------------------------------
@@ -67,7 +74,7 @@ CPrintPrevWnd::CPrintPrevWnd(CGraphicPlane& doc, PrintLayout& layout, const plat
     : QAbstractScrollArea(parent), doc_(doc), layout_(layout), background_(background),
       titleBlock_(loadTitleBlockPicture()) {
   setObjectName("previewSheet");
-  setAccessibleName("Podglad wydruku");
+  setAccessibleName(tr("Podglad wydruku"));
   viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
   scale_ = sheetPrintScale(doc, layout.printScale);
   updateRanges();
@@ -226,13 +233,13 @@ void CPrintPrevWnd::wheelEvent(QWheelEvent* e) {
 
 const int CPPrevTool::kZoomPercent[13] = {10, 25, 50, 100, 150, 200, 250, 300, 350, 400, 600, 800, 1600};
 
-CPPrevTool::CPPrevTool(QWidget* parent) : QToolBar(QString::fromUtf8("Podgląd"), parent) {
+CPPrevTool::CPPrevTool(QWidget* parent) : QToolBar(tr("Podgląd"), parent) {
   setObjectName("previewTool");
-  setAccessibleName(QString::fromUtf8("Podgląd"));
+  setAccessibleName(tr("Podgląd"));
   setMovable(false);
   setIconSize({32, 32});
-  zoomIn = pictureButton("loopa_plus", QString::fromUtf8("Powiększ widok"), this);
-  zoomOut = pictureButton("loopa_minus", "Pomniejsz widok", this);
+  zoomIn = pictureButton("loopa_plus", tr("Powiększ widok"), this);
+  zoomOut = pictureButton("loopa_minus", tr("Pomniejsz widok"), this);
   zoomIn->setObjectName("ctl1007");
   zoomOut->setObjectName("ctl1008");
   addWidget(zoomIn);
@@ -243,30 +250,30 @@ CPPrevTool::CPPrevTool(QWidget* parent) : QToolBar(QString::fromUtf8("Podgląd")
     addWidget(l);
     return l;
   };
-  label("Zoom:")->setBuddy(zoomBox = new QComboBox(this));
+  label(tr("Zoom:"))->setBuddy(zoomBox = new QComboBox(this));
   zoomBox->setObjectName("ctl1028");
-  zoomBox->setToolTip(QString::fromUtf8("Powiększenie"));
-  zoomBox->setAccessibleName("Zoom:");
+  zoomBox->setToolTip(tr("Powiększenie"));
+  zoomBox->setAccessibleName(tr("Zoom:"));
   for (int p : kZoomPercent) zoomBox->addItem(QString("%1%").arg(p), p);
   zoomBox->setCurrentIndex(3);
   addWidget(zoomBox);
-  label("Linie:");
+  label(tr("Linie:"));
   lines = new QSlider(Qt::Horizontal, this);
   lines->setObjectName("ctl1073");
-  lines->setAccessibleName("Linie:");
+  lines->setAccessibleName(tr("Linie:"));
   lines->setRange(1, 100);
   lines->setFixedWidth(110);
   addWidget(lines);
-  label("Skala:");
+  label(tr("Skala:"));
   addWidget(new QLabel("1 :", this));
   scaleEdit = new QLineEdit(this);
   scaleEdit->setObjectName("ctl1013");
-  scaleEdit->setAccessibleName("Skala:");
+  scaleEdit->setAccessibleName(tr("Skala:"));
   scaleEdit->setFixedWidth(70);
   addWidget(scaleEdit);
-  setScale = new QPushButton(QString::fromUtf8("Ustal skalę"), this);
+  setScale = new QPushButton(tr("Ustal skalę"), this);
   setScale->setObjectName("ctl1006");
-  setScale->setToolTip(QString::fromUtf8("Zmienia skalę rysunku"));
+  setScale->setToolTip(tr("Zmienia skalę rysunku"));
   setScale->setAccessibleName(setScale->text());
   addWidget(setScale);
   addSeparator();
@@ -277,56 +284,56 @@ CPPrevTool::CPPrevTool(QWidget* parent) : QToolBar(QString::fromUtf8("Podgląd")
     addWidget(c);
     return c;
   };
-  lawnFill = check(1002, QString::fromUtf8("Drukuj wypełnienie trawnika"));
-  backgroundImage = check(1057, QString::fromUtf8("Drukuj podkład"));
-  grid = check(1072, QString::fromUtf8("Drukuj siatkę"));
+  lawnFill = check(1002, tr("Drukuj wypełnienie trawnika"));
+  backgroundImage = check(1057, tr("Drukuj podkład"));
+  grid = check(1072, tr("Drukuj siatkę"));
   addSeparator();
-  legend = check(1090, QString::fromUtf8("Legenda"));
-  legend->setToolTip(QString::fromUtf8("Legenda i zestawienie urządzeń na arkuszu"));
-  scaleBar = check(1091, QString::fromUtf8("Podziałka"));
-  scaleBar->setToolTip(QString::fromUtf8("Podziałka liniowa w metrach; przeciągnij ją na podglądzie, aby przesunąć"));
-  northArrow = check(1092, QString::fromUtf8("Północ"));
-  northArrow->setToolTip(QString::fromUtf8("Strzałka północy; przeciągnij ją na podglądzie, aby przesunąć"));
+  legend = check(1090, tr("Legenda"));
+  legend->setToolTip(tr("Legenda i zestawienie urządzeń na arkuszu"));
+  scaleBar = check(1091, tr("Podziałka"));
+  scaleBar->setToolTip(tr("Podziałka liniowa w metrach; przeciągnij ją na podglądzie, aby przesunąć"));
+  northArrow = check(1092, tr("Północ"));
+  northArrow->setToolTip(tr("Strzałka północy; przeciągnij ją na podglądzie, aby przesunąć"));
   north = new QSpinBox(this);
   north->setObjectName("ctl1093");
   north->setRange(-180, 180);
   north->setSuffix(QString::fromUtf8("°"));
-  north->setToolTip(QString::fromUtf8("Kierunek północy: stopnie w prawo od góry arkusza"));
-  north->setAccessibleName(QString::fromUtf8("Kierunek północy"));
+  north->setToolTip(tr("Kierunek północy: stopnie w prawo od góry arkusza"));
+  north->setAccessibleName(tr("Kierunek północy"));
   addWidget(north);
   addSeparator();
-  split = check(1094, QString::fromUtf8("Podziel na arkusze"));
-  split->setToolTip(QString::fromUtf8("Plan większy od arkusza w tej skali drukuje się na kilku arkuszach z liniami podziału"));
-  label("Arkusz");
+  split = check(1094, tr("Podziel na arkusze"));
+  split->setToolTip(tr("Plan większy od arkusza w tej skali drukuje się na kilku arkuszach z liniami podziału"));
+  label(tr("Arkusz"));
   sheet = new QSpinBox(this);
   sheet->setObjectName("ctl1095");
-  sheet->setAccessibleName("Arkusz");
-  sheet->setToolTip(QString::fromUtf8("Pokazany arkusz podzielonego planu"));
+  sheet->setAccessibleName(tr("Arkusz"));
+  sheet->setToolTip(tr("Pokazany arkusz podzielonego planu"));
   sheet->setRange(1, 1);
   addWidget(sheet);
   addSeparator();
-  label("Papier");
+  label(tr("Papier"));
   paper = new QComboBox(this);
   paper->setObjectName("ctl1070");
-  paper->setAccessibleName("Papier");
-  for (const PaperSize& s : paperTable()) paper->addItem(QString::fromStdString(s.name));
+  paper->setAccessibleName(tr("Papier"));
+  for (int i = 0; i < kPaperCount; ++i) paper->addItem(paperName(i));
   addWidget(paper);
-  label(QString::fromUtf8("Układ"));
+  label(tr("Układ"));
   orientation = new QComboBox(this);
   orientation->setObjectName("ctl1022");
-  orientation->setAccessibleName(QString::fromUtf8("Układ"));
-  orientation->addItems({"Poziomo", "Pionowo"});
+  orientation->setAccessibleName(tr("Układ"));
+  orientation->addItems({tr("Poziomo"), tr("Pionowo")});
   addWidget(orientation);
-  position = new QPushButton("Pozycja planu", this);
+  position = new QPushButton(tr("Pozycja planu"), this);
   position->setObjectName("ctl1068");
   position->setAccessibleName(position->text());
-  margins = new QPushButton("Marginesy", this);
+  margins = new QPushButton(tr("Marginesy"), this);
   margins->setObjectName("ctl1075");
   margins->setAccessibleName(margins->text());
   addWidget(position);
   addWidget(margins);
   addSeparator();
-  print = pictureButton("print", "Drukuj/Opcje drukowania", this);
+  print = pictureButton("print", tr("Drukuj/Opcje drukowania"), this);
   print->setObjectName("ctl1012");
   addWidget(print);
 }
@@ -338,20 +345,20 @@ CPrintViewFrame::CPrintViewFrame(CGraphicPlane& doc, std::shared_ptr<const platf
     : QMainWindow(parent, Qt::Window), doc_(doc), layout_(printLayout()), background_(std::move(background)),
       print_(std::move(print)) {
   setObjectName("printPreview");
-  setWindowTitle(QString::fromUtf8("Pogląd wydruku"));
+  setWindowTitle(tr("Pogląd wydruku"));
   setAttribute(Qt::WA_DeleteOnClose);
   // The first preview of a project prints at the drawing scale.
   layout_.ensurePrintScale(doc_.scaleDenominator);
   penFactorBefore_ = app().previewPenFactor;
   app().previewPenFactor = layout_.lineWidthPercent / 100.0f;
-  statusBar()->showMessage(QString::fromUtf8("Gotów"));
+  statusBar()->showMessage(tr("Gotów"));
   sheet_ = new CPrintPrevWnd(doc_, layout_, background_.get(), this);
   setCentralWidget(sheet_);
   buildTool();
   buildMenu();
   connect(sheet_, &CPrintPrevWnd::legendPlaced, this, [this](bool ownSheet) {
-    statusBar()->showMessage(ownSheet ? QString::fromUtf8("Legenda nie mieści się obok planu: drukuje się na osobnym arkuszu.")
-                                      : QString::fromUtf8("Gotów"));
+    statusBar()->showMessage(ownSheet ? tr("Legenda nie mieści się obok planu: drukuje się na osobnym arkuszu.")
+                                      : tr("Gotów"));
   });
   connect(sheet_, &CPrintPrevWnd::zoomChangedByWheel, this, [this] {
     statusBar()->showMessage(QString("%1%").arg(qRound(sheet_->zoom() * 100)));
@@ -489,12 +496,12 @@ void CPrintViewFrame::updateSheets() {
   settingUp_ = false;
   if (sheet_->sheetIndex() >= count) sheet_->setSheetIndex(0);
   if (!tiling.fits && !tiling.empty && !layout_.extras.split)
-    statusBar()->showMessage(QString::fromUtf8("Plan nie mieści się na arkuszu w skali 1:%1: można go podzielić na "
-                                               "%2 arkuszy (Podziel na arkusze).")
+    statusBar()->showMessage(tr("Plan nie mieści się na arkuszu w skali 1:%1: można go podzielić na "
+                                 "%2 arkuszy (Podziel na arkusze).")
                                  .arg(sheet_->scale())
                                  .arg(static_cast<long>(tiling.needed)));
   else if (count > 1)
-    statusBar()->showMessage(QString::fromUtf8("Plan podzielony na %1 arkuszy.").arg(count));
+    statusBar()->showMessage(tr("Plan podzielony na %1 arkuszy.").arg(count));
 }
 
 void CPrintViewFrame::buildMenu() {
@@ -507,34 +514,35 @@ void CPrintViewFrame::buildMenu() {
     commands_[id] = a;
     return a;
   };
-  QMenu* file = menuBar()->addMenu("&Plik");
-  connect(add(file, kCmdPrintProject, "Drukuj projekt", QKeySequence("Ctrl+P")), &QAction::triggered, this,
+  QMenu* file = menuBar()->addMenu(tr("&Plik"));
+  connect(add(file, kCmdPrintProject, tr("Drukuj projekt"), QKeySequence("Ctrl+P")), &QAction::triggered, this,
           &CPrintViewFrame::printSheet);
   file->addSeparator();
-  connect(add(file, kCmdBack, QString::fromUtf8("Powrót do projektu"), QKeySequence(Qt::Key_Escape)),
+  connect(add(file, kCmdBack, tr("Powrót do projektu"), QKeySequence(Qt::Key_Escape)),
           &QAction::triggered, this, &QWidget::close);
-  QMenu* papers = menuBar()->addMenu("Rozmiar papieru");
+  QMenu* papers = menuBar()->addMenu(tr("Rozmiar papieru"));
   auto* paperGroup = new QActionGroup(this);
   for (int i = 0; i < kPaperCount; ++i) {
-    QAction* a = add(papers, kCmdPaperA4 + i, QString::fromStdString(paperTable()[static_cast<size_t>(i)].name));
+    QAction* a = add(papers, kCmdPaperA4 + i, paperName(i));
     a->setCheckable(true);
     a->setActionGroup(paperGroup);
     connect(a, &QAction::triggered, this, [this, i] { choosePaper(i); });
   }
-  QMenu* orientations = menuBar()->addMenu(QString::fromUtf8("Układ papieru"));
+  QMenu* orientations = menuBar()->addMenu(tr("Układ papieru"));
   auto* orientationGroup = new QActionGroup(this);
-  for (auto [id, text, portrait] : {std::tuple{kCmdLandscape, "Poziomo", false}, {kCmdPortrait, "Pionowo", true}}) {
-    QAction* a = add(orientations, id, QString::fromUtf8(text));
+  for (auto [id, text, portrait] :
+       {std::tuple{kCmdLandscape, tr("Poziomo"), false}, {kCmdPortrait, tr("Pionowo"), true}}) {
+    QAction* a = add(orientations, id, text);
     a->setCheckable(true);
     a->setActionGroup(orientationGroup);
     connect(a, &QAction::triggered, this, [this, p = portrait] { chooseOrientation(p); });
   }
-  QMenu* position = menuBar()->addMenu("Pozycja planu");
-  connect(add(position, kCmdPosition, QString::fromUtf8("Ustal pozycję")), &QAction::triggered, this,
+  QMenu* position = menuBar()->addMenu(tr("Pozycja planu"));
+  connect(add(position, kCmdPosition, tr("Ustal pozycję")), &QAction::triggered, this,
           &CPrintViewFrame::planPosition);
-  QMenu* margins = menuBar()->addMenu("Marginesy");
-  connect(add(margins, kCmdMargins, "Ustaw marginesy"), &QAction::triggered, this, &CPrintViewFrame::setMargins);
-  connect(add(nullptr, kCmdScaleDialog, "Dodatkowe ustawienia wydruku"), &QAction::triggered, this,
+  QMenu* margins = menuBar()->addMenu(tr("Marginesy"));
+  connect(add(margins, kCmdMargins, tr("Ustaw marginesy")), &QAction::triggered, this, &CPrintViewFrame::setMargins);
+  connect(add(nullptr, kCmdScaleDialog, tr("Dodatkowe ustawienia wydruku")), &QAction::triggered, this,
           &CPrintViewFrame::askScale);
   syncChecks();
 }
@@ -604,7 +612,7 @@ void CPrintViewFrame::takeScale() {
   bool ok = false;
   const int n = tool_->scaleEdit->text().trimmed().toInt(&ok);
   if (!ok || n < 1 || n > PrintLayout::kMaxPrintScale) {
-    platform::tell(platform::cp("Podaj skalę od 1 do 99999."), platform::cp("Pogląd wydruku"),
+    platform::tell(platform::cp(tr("Podaj skalę od 1 do 99999.")), platform::cp(tr("Pogląd wydruku")),
                    platform::MessageIcon::Warning);
     tool_->scaleEdit->setText(QString::number(sheet_->scale()));
     return;
