@@ -56,6 +56,7 @@
 #include "platform/canvas_qpainter.h"
 #include "platform/file_sys.h"
 #include "platform/message_sink.h"
+#include "platform/i18n.h"
 #include "platform/qt_text.h"
 #include "platform/shell.h"
 #include "printing/print_job.h"
@@ -1643,7 +1644,12 @@ void CMainFrame::exportCommand(reports::ReportKind kind, reports::ExportFormat f
 }
 
 void CMainFrame::openHelp() {
-  const std::string path = platform::fileSys().filePath(platform::HelpDir, "Help.html");
+  // The help in the program's language, where there is one.
+  std::string path = platform::fileSys().filePath(platform::HelpDir, "Help.html");
+  if (platform::currentLanguage() == platform::Language::english) {
+    const std::string english = platform::fileSys().filePath(platform::HelpDir, "Help_en.html");
+    if (QFileInfo::exists(QString::fromStdString(english))) path = english;
+  }
   const platform::ShellResult r = platform::openWithDefault(path);
   if (!r.ok) platform::tell(r.message, cp(tr("Info")), platform::MessageIcon::Error);
 }

@@ -12,6 +12,7 @@
 #include "hydraulics/coverage.h"
 #include "hydraulics/network.h"
 #include "objects/polylines.h"
+#include "platform/i18n.h"
 #include "platform/numtext.h"
 #include "platform/textcodec.h"
 
@@ -264,9 +265,11 @@ void paintCoverageLegend(platform::Canvas& c, const PlanViewState& view) {
       const auto span = [](double low, double high) {
         return [low, high](int k) { return platform::formatFixedComma(low + (high - low) * k / 4.0, 2); };
       };
-      paintLegendBox(c, 12, y, "Ciśnienie głowic", span(n.lowAtm, n.highAtm), "atm", "< tabeli");
+      paintLegendBox(c, 12, y, platform::cp1250ToUtf8(platform::trCp("PlanPainter", "Ciśnienie głowic")), span(n.lowAtm, n.highAtm), "atm",
+                     platform::cp1250ToUtf8(platform::trCp("PlanPainter", "< tabeli")));
       y += 74 + 8;
-      paintLegendBox(c, 12, y, "Prędkość wody w rurach", span(0, network::kMaxVelocityMS), "m/s", "> 1,5");
+      paintLegendBox(c, 12, y, platform::cp1250ToUtf8(platform::trCp("PlanPainter", "Prędkość wody w rurach")), span(0, network::kMaxVelocityMS),
+                     "m/s", "> 1,5");
     }
   }
   if (!view.coverage) return;
@@ -285,5 +288,5 @@ void paintCoverageLegend(platform::Canvas& c, const PlanViewState& view) {
     std::replace(s.begin(), s.end(), '.', ',');
     return s;
   };
-  paintLegendBox(c, 12, y, m.title, tick, "mm/h", "sucho");
+  paintLegendBox(c, 12, y, m.title, tick, "mm/h", platform::cp1250ToUtf8(platform::trCp("PlanPainter", "sucho")));
 }

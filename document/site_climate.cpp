@@ -269,14 +269,22 @@ std::string climateFault(const SiteClimate& c) {
   return {};
 }
 
-std::string plantKindName(int plant) {
-  static const char* names[kPlantKinds] = {"trawnik", "rabaty kwiatowe", "drzewa i krzewy", "żywopłot", "inne"};
-  return plant >= 0 && plant < kPlantKinds ? platform::utf8ToCp1250(names[plant]) : std::string();
+std::string plantKindName(int plant, bool report) {
+  static const char* names[kPlantKinds] = {
+      QT_TRANSLATE_NOOP("Climate", "trawnik"), QT_TRANSLATE_NOOP("Climate", "rabaty kwiatowe"),
+      QT_TRANSLATE_NOOP("Climate", "drzewa i krzewy"), QT_TRANSLATE_NOOP("Climate", "żywopłot"),
+      QT_TRANSLATE_NOOP("Climate", "inne")};
+  if (plant < 0 || plant >= kPlantKinds) return {};
+  return report ? platform::reportText("Climate", names[plant]) : platform::trCp("Climate", names[plant]);
 }
 
-std::string soilKindName(int soil) {
-  static const char* names[kSoilKinds] = {"piasek", "piasek gliniasty", "glina", "glina ciężka", "ił"};
-  return soil >= 0 && soil < kSoilKinds ? platform::utf8ToCp1250(names[soil]) : std::string();
+std::string soilKindName(int soil, bool report) {
+  static const char* names[kSoilKinds] = {
+      QT_TRANSLATE_NOOP("Climate", "piasek"), QT_TRANSLATE_NOOP("Climate", "piasek gliniasty"),
+      QT_TRANSLATE_NOOP("Climate", "glina"), QT_TRANSLATE_NOOP("Climate", "glina ciężka"),
+      QT_TRANSLATE_NOOP("Climate", "ił")};
+  if (soil < 0 || soil >= kSoilKinds) return {};
+  return report ? platform::reportText("Climate", names[soil]) : platform::trCp("Climate", names[soil]);
 }
 
 namespace {

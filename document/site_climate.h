@@ -105,9 +105,10 @@ std::optional<SiteClimate> decodeClimateToken(std::string_view token);
 // (Windows-1250), empty when there is none.
 std::string climateFault(const SiteClimate& c);
 
-// Names as the program shows them (Windows-1250).
-std::string plantKindName(int plant);
-std::string soilKindName(int soil);
+// Names as the program shows them (Windows-1250), or with `report` as the
+// reports print them.
+std::string plantKindName(int plant, bool report = false);
+std::string soilKindName(int soil, bool report = false);
 // Keys for scripts: "lawn", "flowers", "trees", "hedge", "other"; "sand",
 // "sandy-loam", "loam", "clay-loam", "clay". -1 for a key there is not.
 const char* plantKindKey(int plant);

@@ -19,7 +19,6 @@ namespace {
 constexpr int kDaysInMonth[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 constexpr double kForever = 1e9;
 
-std::string pl(const char* utf8) { return platform::utf8ToCp1250(utf8); }
 
 int plantOfFill(int fill) {
   switch (fill) {
@@ -30,8 +29,6 @@ int plantOfFill(int fill) {
     default: return static_cast<int>(PlantKind::other);
   }
 }
-
-std::string sectionText(int section) { return pl("Sekcja ") + std::to_string(section); }
 
 }  // namespace
 
@@ -117,21 +114,39 @@ std::string clockText(int minute) {
   return buffer;
 }
 
-std::string monthName(int month) {
-  static const char* names[12] = {"styczeń", "luty",     "marzec",   "kwiecień", "maj",      "czerwiec",
-                                  "lipiec",  "sierpień", "wrzesień", "październik", "listopad", "grudzień"};
-  return month >= 1 && month <= 12 ? pl(names[month - 1]) : std::string();
+namespace {
+
+// A name of the windows (in the program's language) or of the reports (in
+// theirs).
+std::string named(const char* source, bool report) {
+  return report ? platform::reportText("Schedule", source) : platform::trCp("Schedule", source);
 }
 
-std::string dayName(int day) {
-  static const char* names[7] = {"Pn", "Wt", "Śr", "Cz", "Pt", "So", "Nd"};
-  return day >= 1 && day <= 7 ? pl(names[day - 1]) : std::string();
+}  // namespace
+
+std::string monthName(int month, bool report) {
+  static const char* names[12] = {
+      QT_TRANSLATE_NOOP("Schedule", "styczeń"),  QT_TRANSLATE_NOOP("Schedule", "luty"),
+      QT_TRANSLATE_NOOP("Schedule", "marzec"),   QT_TRANSLATE_NOOP("Schedule", "kwiecień"),
+      QT_TRANSLATE_NOOP("Schedule", "maj"),      QT_TRANSLATE_NOOP("Schedule", "czerwiec"),
+      QT_TRANSLATE_NOOP("Schedule", "lipiec"),   QT_TRANSLATE_NOOP("Schedule", "sierpień"),
+      QT_TRANSLATE_NOOP("Schedule", "wrzesień"), QT_TRANSLATE_NOOP("Schedule", "październik"),
+      QT_TRANSLATE_NOOP("Schedule", "listopad"), QT_TRANSLATE_NOOP("Schedule", "grudzień")};
+  return month >= 1 && month <= 12 ? named(names[month - 1], report) : std::string();
 }
 
-std::string daysText(const std::vector<int>& days) {
-  if (days.size() == 7) return pl("codziennie");
+std::string dayName(int day, bool report) {
+  static const char* names[7] = {QT_TRANSLATE_NOOP("Schedule", "Pn"), QT_TRANSLATE_NOOP("Schedule", "Wt"),
+                                 QT_TRANSLATE_NOOP("Schedule", "Śr"), QT_TRANSLATE_NOOP("Schedule", "Cz"),
+                                 QT_TRANSLATE_NOOP("Schedule", "Pt"), QT_TRANSLATE_NOOP("Schedule", "So"),
+                                 QT_TRANSLATE_NOOP("Schedule", "Nd")};
+  return day >= 1 && day <= 7 ? named(names[day - 1], report) : std::string();
+}
+
+std::string daysText(const std::vector<int>& days, bool report) {
+  if (days.size() == 7) return named(QT_TRANSLATE_NOOP("Schedule", "codziennie"), report);
   std::string out;
-  for (int d : days) out += (out.empty() ? "" : ", ") + dayName(d);
+  for (int d : days) out += (out.empty() ? "" : ", ") + dayName(d, report);
   return out;
 }
 
@@ -169,12 +184,15 @@ Schedule makeSchedule(const CGraphicPlane& doc, const SiteClimate& c, const Cove
   for (const CoverageFigures& f : coverage.sections)
     if (f.heads > 0 && f.section >= 0 && f.section < static_cast<int>(withHeads.size())) withHeads[f.section] = true;
   for (size_t i = 0; i < withHeads.size(); ++i)
-    if (!withHeads[i]) out.sectionFaults.push_back(sectionText(static_cast<int>(i) + 1) + pl(" nie ma zraszaczy."));
+    if (!withHeads[i])
+      out.sectionFaults.push_back(platform::substituted(platform::trCp("Schedule", "Sekcja %1 nie ma zraszaczy."),
+                                                        {std::to_string(i + 1)}));
   for (const CoverageFigures& f : coverage.sections) {
     if (f.heads == 0) continue;
     if (!(f.meanMmH > 0) || !(f.flowM3H > 0)) {
-      out.sectionFaults.push_back(sectionText(f.section + 1) +
-                                  pl(" nie nawadnia żadnej powierzchni (brak intensywności opadu)."));
+      out.sectionFaults.push_back(platform::substituted(
+          platform::trCp("Schedule", "Sekcja %1 nie nawadnia żadnej powierzchni (brak intensywności opadu)."),
+          {std::to_string(f.section + 1)}));
       continue;
     }
     usable.push_back(&f);
@@ -214,7 +232,7 @@ Schedule makeSchedule(const CGraphicPlane& doc, const SiteClimate& c, const Cove
       const double daily = s.needMm / ms.climate.days;
       if (daily < 0.05) {
         s.needMm = std::max(0.0, s.needMm);
-        s.note = pl("Deszcz pokrywa potrzeby w tym miesiącu.");
+        s.note = platform::trCp("Schedule", "Deszcz pokrywa potrzeby w tym miesiącu.");
         ms.sections.push_back(std::move(s));
         continue;
       }
@@ -223,7 +241,7 @@ Schedule makeSchedule(const CGraphicPlane& doc, const SiteClimate& c, const Cove
       s.days = spreadDays(perWeek);
       s.depthMm = daily * 7 / perWeek;
       if (s.depthMm > s.rawMm * 1.0001)
-        s.note = pl("Codzienne podlewanie przekracza wodę łatwo dostępną w strefie korzeni.");
+        s.note = platform::trCp("Schedule", "Codzienne podlewanie przekracza wodę łatwo dostępną w strefie korzeni.");
       const double minutes = runTimeMinutes(s.precipMmH, s.duLq, daily * 7, perWeek);
       s.runTimeMin = std::max(1, static_cast<int>(std::ceil(minutes - 1e-9)));
       const double longest = maxCycleMinutes(s.precipMmH, soil.intakeMmH, c.surfaceStorageMm);
@@ -231,7 +249,8 @@ Schedule makeSchedule(const CGraphicPlane& doc, const SiteClimate& c, const Cove
       s.cycles = std::max(1, (s.runTimeMin + longestWhole - 1) / longestWhole);
       if (s.cycles > kMaxCycles) {
         s.cycles = kMaxCycles;
-        s.note = pl("Gleba przyjmuje wodę zbyt wolno: potrzeba więcej niż 8 cykli; skróć czas lub zmień dysze.");
+        s.note = platform::trCp("Schedule",
+                                "Gleba przyjmuje wodę zbyt wolno: potrzeba więcej niż 8 cykli; skróć czas lub zmień dysze.");
       }
       s.wateringsInMonth = static_cast<int>(std::lround(perWeek * ms.climate.days / 7.0));
       ms.sections.push_back(std::move(s));
@@ -287,9 +306,10 @@ Schedule makeSchedule(const CGraphicPlane& doc, const SiteClimate& c, const Cove
       start += p.spanMin;
     }
     if (total > window)
-      ms.fault = pl("Podlewanie trwa ") + std::to_string(total) + pl(" min i nie mieści się między ") +
-                 clockText(c.earliestMinute) + pl(" a ") + clockText(c.finishMinute) +
-                 pl(": zacznij wcześniej, podziel sekcje albo zmniejsz czasy.");
+      ms.fault = platform::substituted(
+          platform::trCp("Schedule", "Podlewanie trwa %1 min i nie mieści się między %2 a %3: zacznij wcześniej, "
+                                     "podziel sekcje albo zmniejsz czasy."),
+          {std::to_string(total), clockText(c.earliestMinute), clockText(c.finishMinute)});
     for (SectionMonth& s : ms.sections) {
       const double hours = s.cycles * s.cycleMin / 60.0;
       s.volumeM3 = s.flowM3H * hours * s.wateringsInMonth;

@@ -118,9 +118,10 @@ std::vector<int> spreadDays(int count);
 // "HH:MM".
 std::string clockText(int minute);
 // "lipiec", "Pn" (Windows-1250); the days 1 Monday .. 7 Sunday.
-std::string monthName(int month);
-std::string dayName(int day);
-std::string daysText(const std::vector<int>& days);
+// In the program's language, or with `report` in the reports'.
+std::string monthName(int month, bool report = false);
+std::string dayName(int day, bool report = false);
+std::string daysText(const std::vector<int>& days, bool report = false);
 
 // The schedule of the project from an analysis made of it; `onlyMonth` 1..12
 // restricts it to one month; the sections of a table of `tableSections`

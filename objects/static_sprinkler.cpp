@@ -132,8 +132,6 @@ float measureArcDegrees(Point pos, Point start, Point end) {
 
 Point shifted(Point p, int dx, int dy) { return {p.x + dx, p.y + dy}; }
 
-std::string cp(const char* utf8) { return platform::utf8ToCp1250(utf8); }
-
 }  // namespace
 
 // --- helpers shared with the callers ------------------------------------------
@@ -685,22 +683,22 @@ void CWStaticSprinkler::DrawLabel() {
   dc->text(a, shortNameOf(elementName()));
   dc->text({a.x, a.y + static_cast<int>(labelLineHeight())}, shortNameOf(nozzle));
 
-  const char* message = nullptr;
-  if (flow == kFlowNoEntries) message = "Blad w bazie danych !!! ilosc dysz==0";
-  if (flow == kFlowAngleTooSmall) message = "Za maly kat zraszania dla tego typu dyszy";
-  if (flow == kFlowAngleTooLarge) message = "Za duzy kat zraszania dla tego typu dyszy";
-  if (!message) return;
+  std::string message;
+  if (flow == kFlowNoEntries) message = platform::trCp("Objects", "Blad w bazie danych !!! ilosc dysz==0");
+  if (flow == kFlowAngleTooSmall) message = platform::trCp("Objects", "Za maly kat zraszania dla tego typu dyszy");
+  if (flow == kFlowAngleTooLarge) message = platform::trCp("Objects", "Za duzy kat zraszania dla tego typu dyszy");
+  if (message.empty()) return;
   CanvasStateSaver keep(*dc);
   dc->setOpaqueBackground(true);
   dc->setBackgroundColour(kWhite);
   dc->setTextColour(kErrorTextColour);
-  dc->text(a, cp(message));
+  dc->text(a, message);
 }
 
 void CWStaticSprinkler::DrawFlow() {
   if (!nozzle) return;
   if (flow > 1000.0f)
-    drawFlowTextAt(*this, {pos.x - 5, pos.y + 15}, "nieokreslony");
+    drawFlowTextAt(*this, {pos.x - 5, pos.y + 15}, platform::trCp("Objects", "nieokreslony"));
   else
     drawFlowText(*this, labelAnchor(pos), 2, platform::formatFixed(flow, 2));
 }

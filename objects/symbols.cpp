@@ -14,12 +14,9 @@ using platform::RasterOp;
 
 namespace {
 
-// Windows-1250 texts of this unit. The label is drawn on the plan, which is
-// printed and exported as well: it stays Polish and is converted once.
-const std::string& waterSourceLabel() {
-  static const std::string s = platform::utf8ToCp1250("źródło wody");
-  return s;
-}
+// The source's label is part of the drawing that is printed and exported:
+// it speaks the reports' language, as the sheet's title block does.
+std::string waterSourceLabel() { return platform::reportText("Reports", "źródło wody"); }
 
 Colour gripColour() { return app().settings.systemPointColour; }
 

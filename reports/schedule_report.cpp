@@ -94,7 +94,7 @@ std::string scheduleHtml(const CGraphicPlane& doc, const ReportContext& ctx, con
                    QT_TRANSLATE_NOOP("Reports", "Opad [mm]"), QT_TRANSLATE_NOOP("Reports", "Opad efektywny [mm]"), QT_TRANSLATE_NOOP("Reports", "ETo [mm/d]")});
   for (const schedule::MonthSchedule& m : s.months) {
     const ClimateMonth& x = c.months[m.climate.month - 1];
-    row(html, {schedule::monthName(m.climate.month), fixed(x.tMaxC, 1), fixed(x.tMinC, 1), fixed(x.rhMeanPct, 0),
+    row(html, {schedule::monthName(m.climate.month, true), fixed(x.tMaxC, 1), fixed(x.tMinC, 1), fixed(x.rhMeanPct, 0),
                fixed(x.windMS, 1), fixed(x.sunshineH, 1), fixed(m.climate.rainMm, 0), fixed(m.climate.effectiveRainMm, 0),
                fixed(m.climate.etoMmDay, 2) + (m.climate.penmanMonteith ? "" : " (H)")});
   }
@@ -104,7 +104,7 @@ std::string scheduleHtml(const CGraphicPlane& doc, const ReportContext& ctx, con
                    "opad efektywny.</p>"));
 
   for (const schedule::MonthSchedule& m : s.months) {
-    std::string head = schedule::monthName(m.climate.month);
+    std::string head = schedule::monthName(m.climate.month, true);
     if (!head.empty()) head[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(head[0])));
     caption(html, head);
     html.put(kTable);
@@ -113,8 +113,8 @@ std::string scheduleHtml(const CGraphicPlane& doc, const ReportContext& ctx, con
     for (const schedule::SectionMonth& x : m.sections) {
       const bool watered = x.runTimeMin > 0;
       row(html, {description(ctx, x.section) + (x.note.empty() ? "" : "<br><i>" + htmlEscape(x.note) + "</i>"),
-                 plantKindName(x.plant) + " (" + fixed(x.kl, 2) + ")", soilKindName(x.soil), fixed(x.needMm, 0),
-                 fixed(x.precipMmH, 1), fixed(x.duLq, 0), watered ? schedule::daysText(x.days) : "-",
+                 plantKindName(x.plant, true) + " (" + fixed(x.kl, 2) + ")", soilKindName(x.soil, true), fixed(x.needMm, 0),
+                 fixed(x.precipMmH, 1), fixed(x.duLq, 0), watered ? schedule::daysText(x.days, true) : "-",
                  watered ? std::to_string(x.runTimeMin) : "-",
                  watered ? std::to_string(x.cycles) + " × " + std::to_string(x.cycleMin) : "-",
                  watered && x.cycles > 1 ? std::to_string(x.soakMin) : "-", startsText(x.startMinutes),
@@ -152,7 +152,7 @@ std::string programmeHtml(const CGraphicPlane& doc, const ReportContext& ctx, co
   const schedule::MonthSchedule& m = s.months[static_cast<size_t>(monthIndex)];
   html.line("<p>" +
             platform::substituted(reportText("Reports", "Miesiąc: <b>%1</b>; podlewanie kończy się o %2."),
-                                  {schedule::monthName(m.climate.month), schedule::clockText(doc.climate.finishMinute)}) +
+                                  {schedule::monthName(m.climate.month, true), schedule::clockText(doc.climate.finishMinute)}) +
             "</p>");
   caption(html, reportText("Reports", "Programy"));
   html.put(kTable);
@@ -160,7 +160,7 @@ std::string programmeHtml(const CGraphicPlane& doc, const ReportContext& ctx, co
   for (const schedule::Programme& p : m.programmes) {
     std::string stations;
     for (int st : p.stations) stations += (stations.empty() ? "" : ", ") + std::to_string(st);
-    row(html, {std::string(1, p.letter), schedule::daysText(p.days), startsText(p.startMinutes), stations,
+    row(html, {std::string(1, p.letter), schedule::daysText(p.days, true), startsText(p.startMinutes), stations,
                std::to_string(p.spanMin)});
   }
   html.put("</table><br>");

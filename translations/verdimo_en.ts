@@ -5,5654 +5,5840 @@
     <name>CAboutDlg</name>
     <message>
         <source>O programie VERDIMO</source>
-        <translation type="unfinished"></translation>
+        <translation>About VERDIMO</translation>
     </message>
     <message>
         <source>Projektowanie systemów nawadniania ogrodów.</source>
-        <translation type="unfinished"></translation>
+        <translation>Garden irrigation system design.</translation>
     </message>
 </context>
 <context>
     <name>CBmpProp</name>
     <message>
         <source>Właściwości wstawiania bitmapy</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitmap Insertion Properties</translation>
     </message>
     <message>
         <source>Lokalizuj</source>
-        <translation type="unfinished"></translation>
+        <translation>Browse</translation>
     </message>
     <message>
         <source>Plik bitmapy</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitmap file</translation>
     </message>
     <message>
         <source>........Nie.wybrano.......</source>
-        <translation type="unfinished"></translation>
+        <translation>........None.selected.......</translation>
     </message>
     <message>
         <source>Parametry skali</source>
-        <translation type="unfinished"></translation>
+        <translation>Scale parameters</translation>
     </message>
     <message>
         <source>Skala rysunku:</source>
-        <translation type="unfinished"></translation>
+        <translation>Drawing scale:</translation>
     </message>
     <message>
         <source>Skaluj na podstawie zaznaczonego odcinka i odległości</source>
-        <translation type="unfinished"></translation>
+        <translation>Scale from a selected segment and its length</translation>
     </message>
     <message>
         <source>Skala z georeferencji obrazu (GeoTIFF, plik world)</source>
-        <translation type="unfinished"></translation>
+        <translation>Scale from image georeferencing (GeoTIFF, world file)</translation>
     </message>
     <message>
         <source>Wstaw</source>
-        <translation type="unfinished"></translation>
+        <translation>Insert</translation>
     </message>
     <message>
         <source>Anuluj</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Bitmapa juz jest w projekcje!! Zmienic ja ??</source>
-        <translation type="unfinished"></translation>
+        <translation>The project already has a bitmap. Replace it?</translation>
     </message>
     <message>
         <source>Info!!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>Wszystkie formaty (*.bmp *.png *.jpg *.jpeg *.tif);;Bitmapa (*.bmp);;Bitmapa png(*.png);;Bitmapa jpg(*.jpg);;Bitmapa jpeg(*.jpeg);;Bitmapa tif(*.tif)</source>
-        <translation type="unfinished"></translation>
+        <translation>All formats (*.bmp *.png *.jpg *.jpeg *.tif);;Bitmap (*.bmp);;PNG bitmap (*.png);;JPG bitmap (*.jpg);;JPEG bitmap (*.jpeg);;TIF bitmap (*.tif)</translation>
     </message>
     <message>
         <source>Georeferencja obrazu daje skalę spoza zakresu: ustaw ją ręcznie.</source>
-        <translation type="unfinished"></translation>
+        <translation>The image georeferencing gives a scale out of range: set the scale by hand.</translation>
     </message>
     <message>
         <source>Piksel %1 cm (%2), skala rysunku 1:%3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pixel %1 cm (%2), drawing scale 1:%3.</translation>
     </message>
     <message>
         <source>Podaj skalę rysunku większą od zera.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter a drawing scale greater than zero.</translation>
     </message>
 </context>
 <context>
     <name>CDLGFonSettings</name>
     <message>
         <source>Podgląd</source>
-        <translation type="unfinished"></translation>
+        <translation>Preview</translation>
     </message>
     <message>
         <source>Ustawienia tekstu</source>
-        <translation type="unfinished"></translation>
+        <translation>Text Settings</translation>
     </message>
     <message>
         <source>Wpisz tekst:</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter text:</translation>
     </message>
     <message>
         <source>Czcionka</source>
-        <translation type="unfinished"></translation>
+        <translation>Font</translation>
     </message>
     <message>
         <source>Rozmiar</source>
-        <translation type="unfinished"></translation>
+        <translation>Size</translation>
     </message>
     <message>
         <source>Styl</source>
-        <translation type="unfinished"></translation>
+        <translation>Style</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Bold</source>
-        <translation type="unfinished"></translation>
+        <translation>Bold</translation>
     </message>
     <message>
         <source>kursywa</source>
-        <translation type="unfinished"></translation>
+        <translation>italic</translation>
     </message>
     <message>
         <source>podkreślenie</source>
-        <translation type="unfinished"></translation>
+        <translation>underline</translation>
     </message>
     <message>
         <source>Kolor tekstu ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Text colour ...</translation>
     </message>
     <message>
         <source>zmień</source>
-        <translation type="unfinished"></translation>
+        <translation>change</translation>
     </message>
     <message>
         <source>Kolor tekstu</source>
-        <translation type="unfinished"></translation>
+        <translation>Text colour</translation>
     </message>
 </context>
 <context>
     <name>CDLGRotText</name>
     <message>
         <source>Obróć opis</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotate label</translation>
     </message>
     <message>
         <source>Kąt opisu</source>
-        <translation type="unfinished"></translation>
+        <translation>Label angle</translation>
     </message>
     <message>
         <source>Kąt [°]</source>
-        <translation type="unfinished"></translation>
+        <translation>Angle [°]</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>CDlgAddRepSec</name>
     <message>
         <source>Zraszacze statyczne</source>
-        <translation type="unfinished"></translation>
+        <translation>Spray heads</translation>
     </message>
     <message>
         <source>obudowy</source>
-        <translation type="unfinished"></translation>
+        <translation>bodies</translation>
     </message>
     <message>
         <source>dysze st.„okrąg” nieregulowane</source>
-        <translation type="unfinished"></translation>
+        <translation>fixed-arc spray nozzles</translation>
     </message>
     <message>
         <source>dysze st.„okrąg” regulowane</source>
-        <translation type="unfinished"></translation>
+        <translation>adjustable-arc spray nozzles</translation>
     </message>
     <message>
         <source>dysze st.„prostokąt” nieregulowane</source>
-        <translation type="unfinished"></translation>
+        <translation>fixed strip spray nozzles</translation>
     </message>
     <message>
         <source>dysze rot.„okrąg” nieregulowane</source>
-        <translation type="unfinished"></translation>
+        <translation>fixed-arc rotary nozzles</translation>
     </message>
     <message>
         <source>dysze rot.„okrąg” regulowane</source>
-        <translation type="unfinished"></translation>
+        <translation>adjustable-arc rotary nozzles</translation>
     </message>
     <message>
         <source>dysze rot.„prostokąt” nieregulowane</source>
-        <translation type="unfinished"></translation>
+        <translation>fixed strip rotary nozzles</translation>
     </message>
     <message>
         <source>Zraszacze obrotowe</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotors</translation>
     </message>
     <message>
         <source>Mikrozraszacze</source>
-        <translation type="unfinished"></translation>
+        <translation>Micro-sprinklers</translation>
     </message>
     <message>
         <source>Mikrozraszacze HADAR</source>
-        <translation type="unfinished"></translation>
+        <translation>HADAR micro-sprinklers</translation>
     </message>
     <message>
         <source>podstawa</source>
-        <translation type="unfinished"></translation>
+        <translation>base</translation>
     </message>
     <message>
         <source>wkładki zraszające</source>
-        <translation type="unfinished"></translation>
+        <translation>spray inserts</translation>
     </message>
     <message>
         <source>dysze</source>
-        <translation type="unfinished"></translation>
+        <translation>nozzles</translation>
     </message>
     <message>
         <source>Seria RWS</source>
-        <translation type="unfinished"></translation>
+        <translation>RWS series</translation>
     </message>
     <message>
         <source>Linie kroplujące</source>
-        <translation type="unfinished"></translation>
+        <translation>Drip lines</translation>
     </message>
     <message>
         <source>Sterowniki</source>
-        <translation type="unfinished"></translation>
+        <translation>Controllers</translation>
     </message>
     <message>
         <source>Zawory elektromagnetyczne</source>
-        <translation type="unfinished"></translation>
+        <translation>Solenoid valves</translation>
     </message>
     <message>
         <source>Czujniki</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensors</translation>
     </message>
     <message>
         <source>opadu deszczu</source>
-        <translation type="unfinished"></translation>
+        <translation>rain</translation>
     </message>
     <message>
         <source>wilgotności gleby</source>
-        <translation type="unfinished"></translation>
+        <translation>soil moisture</translation>
     </message>
     <message>
         <source>Filtry</source>
-        <translation type="unfinished"></translation>
+        <translation>Filters</translation>
     </message>
     <message>
         <source>Regulatory ciśnienia</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressure regulators</translation>
     </message>
     <message>
         <source>Studzienki</source>
-        <translation type="unfinished"></translation>
+        <translation>Valve boxes</translation>
     </message>
     <message>
         <source>prostokątne</source>
-        <translation type="unfinished"></translation>
+        <translation>rectangular</translation>
     </message>
     <message>
         <source>okrągłe</source>
-        <translation type="unfinished"></translation>
+        <translation>round</translation>
     </message>
     <message>
         <source>Złączki</source>
-        <translation type="unfinished"></translation>
+        <translation>Fittings</translation>
     </message>
     <message>
         <source>Rury</source>
-        <translation type="unfinished"></translation>
+        <translation>Pipes</translation>
     </message>
     <message>
         <source>Przewody elektryczne</source>
-        <translation type="unfinished"></translation>
+        <translation>Electric cables</translation>
     </message>
     <message>
         <source>Inne</source>
-        <translation type="unfinished"></translation>
+        <translation>Other</translation>
     </message>
     <message>
         <source>bez sekcji</source>
-        <translation type="unfinished"></translation>
+        <translation>no zone</translation>
     </message>
     <message>
         <source>Sekcja %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zone %1</translation>
     </message>
     <message>
         <source>Dodaj do raportu elementy z bazy danych</source>
-        <translation type="unfinished"></translation>
+        <translation>Add catalogue items to the report</translation>
     </message>
     <message>
         <source>Kategorie</source>
-        <translation type="unfinished"></translation>
+        <translation>Categories</translation>
     </message>
     <message>
         <source>podkategoria</source>
-        <translation type="unfinished"></translation>
+        <translation>subcategory</translation>
     </message>
     <message>
         <source>Filtruj</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter</translation>
     </message>
     <message>
         <source>podkategoria:</source>
-        <translation type="unfinished"></translation>
+        <translation>subcategory:</translation>
     </message>
     <message>
         <source>Elementy bazy danych:</source>
-        <translation type="unfinished"></translation>
+        <translation>Database items:</translation>
     </message>
     <message>
         <source>Elementy bazy danych</source>
-        <translation type="unfinished"></translation>
+        <translation>Database items</translation>
     </message>
     <message>
         <source>Elementy dodane do raportu</source>
-        <translation type="unfinished"></translation>
+        <translation>Items added to the report</translation>
     </message>
     <message>
         <source>Sekcja </source>
-        <translation type="unfinished"></translation>
+        <translation>Zone </translation>
     </message>
     <message>
         <source>Nazwa elementu</source>
-        <translation type="unfinished"></translation>
+        <translation>Item name</translation>
     </message>
     <message>
         <source>Ilość [szt./m]</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantity [pcs/m]</translation>
     </message>
     <message>
         <source>Dodaj</source>
-        <translation type="unfinished"></translation>
+        <translation>Add</translation>
     </message>
     <message>
         <source>Usuń element</source>
-        <translation type="unfinished"></translation>
+        <translation>Remove item</translation>
     </message>
     <message>
         <source>Wyjście</source>
-        <translation type="unfinished"></translation>
+        <translation>Exit</translation>
     </message>
     <message>
         <source>Najpierw wybierz element z listy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Select an item from the list first.</translation>
     </message>
     <message>
         <source>Informacja</source>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
 </context>
 <context>
     <name>CDlgAutoZones</name>
     <message>
         <source>Podziel na sekcje automatycznie</source>
-        <translation type="unfinished"></translation>
+        <translation>Divide into zones automatically</translation>
     </message>
     <message>
         <source>Udział wydajności źródła [%]</source>
-        <translation type="unfinished"></translation>
+        <translation>Share of source capacity [%]</translation>
     </message>
     <message>
         <source>Sekcja bierze najwyżej:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zone uses at most:</translation>
     </message>
     <message>
         <source>Każda sekcja mieści się w tej części wydajności źródła wody, łączy sąsiednie głowice jednego rodzaju (rotory, zraszacze statyczne, mikrozraszacze, nawadnianie kroplowe), a sekcji jest tak mało, jak na to pozwalają te zasady. Obecny podział zostanie zastąpiony.</source>
-        <translation type="unfinished"></translation>
+        <translation>Each zone stays within this share of the water source capacity and joins neighbouring heads of one kind (rotors, spray heads, micro-sprinklers, drip irrigation), with as few zones as these rules allow. The current zoning will be replaced.</translation>
     </message>
     <message>
         <source>Sekcje</source>
-        <translation type="unfinished"></translation>
+        <translation>Zones</translation>
     </message>
     <message>
         <source>Sekcja</source>
-        <translation type="unfinished"></translation>
+        <translation>Zone</translation>
     </message>
     <message>
         <source>Opis</source>
-        <translation type="unfinished"></translation>
+        <translation>Description</translation>
     </message>
     <message>
         <source>Głowice</source>
-        <translation type="unfinished"></translation>
+        <translation>Heads</translation>
     </message>
     <message>
         <source>Wydatek [m³/h]</source>
-        <translation type="unfinished"></translation>
+        <translation>Flow [m³/h]</translation>
     </message>
     <message>
         <source>Uwagi</source>
-        <translation type="unfinished"></translation>
+        <translation>Notes</translation>
     </message>
     <message>
         <source>Zastosuj</source>
-        <translation type="unfinished"></translation>
+        <translation>Apply</translation>
     </message>
     <message>
         <source>Anuluj</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Sekcji: %1; wydajność dla sekcji: %2 m³/h.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zones: %1; capacity per zone: %2 m³/h.</translation>
     </message>
 </context>
 <context>
     <name>CDlgCalculator</name>
     <message>
         <source>Kalkulator</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculator</translation>
     </message>
     <message>
         <source>Wybierz średnicę rury:</source>
-        <translation type="unfinished"></translation>
+        <translation>Select pipe diameter:</translation>
     </message>
     <message>
         <source>Wpisz przepływ:</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter flow:</translation>
     </message>
     <message>
         <source>Wpisz długość:</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter length:</translation>
     </message>
     <message>
         <source>Wpisz liczbę wyjść:</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter no. of outlets:</translation>
     </message>
     <message>
         <source>Spadek ciśnienia</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressure drop</translation>
     </message>
     <message>
         <source>Prędkość wody</source>
-        <translation type="unfinished"></translation>
+        <translation>Water velocity</translation>
     </message>
     <message>
         <source>Oblicz</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculate</translation>
     </message>
     <message>
         <source>Zamknij okno</source>
-        <translation type="unfinished"></translation>
+        <translation>Close window</translation>
     </message>
 </context>
 <context>
     <name>CDlgClimate</name>
     <message>
         <source>Klimat i gleba</source>
-        <translation type="unfinished"></translation>
+        <translation>Climate and soil</translation>
     </message>
     <message>
         <source>Miejsce</source>
-        <translation type="unfinished"></translation>
+        <translation>Location</translation>
     </message>
     <message>
         <source>skąd pochodzą dane, np. stacja i okres średnich</source>
-        <translation type="unfinished"></translation>
+        <translation>data source, e.g. weather station and averaging period</translation>
     </message>
     <message>
         <source>Źródło danych:</source>
-        <translation type="unfinished"></translation>
+        <translation>Data source:</translation>
     </message>
     <message>
         <source> m n.p.m.</source>
-        <translation type="unfinished"></translation>
+        <translation> m a.s.l.</translation>
     </message>
     <message>
         <source>Wysokość:</source>
-        <translation type="unfinished"></translation>
+        <translation>Altitude:</translation>
     </message>
     <message>
         <source>Pomiar wiatru na wysokości:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wind measured at height:</translation>
     </message>
     <message>
         <source>Szerokość geograficzna:</source>
-        <translation type="unfinished"></translation>
+        <translation>Latitude:</translation>
     </message>
     <message>
         <source>Średnie miesięczne (puste pole: brak danych; bez temperatur miesiąc się pomija)</source>
-        <translation type="unfinished"></translation>
+        <translation>Monthly averages (empty cell: no data; months without temperatures are skipped)</translation>
     </message>
     <message>
         <source>T max [°C]</source>
-        <translation type="unfinished"></translation>
+        <translation>T max [°C]</translation>
     </message>
     <message>
         <source>T min [°C]</source>
-        <translation type="unfinished"></translation>
+        <translation>T min [°C]</translation>
     </message>
     <message>
         <source>Wilgotność [%]</source>
-        <translation type="unfinished"></translation>
+        <translation>Humidity [%]</translation>
     </message>
     <message>
         <source>Wiatr [m/s]</source>
-        <translation type="unfinished"></translation>
+        <translation>Wind [m/s]</translation>
     </message>
     <message>
         <source>Słońce [h/dobę]</source>
-        <translation type="unfinished"></translation>
+        <translation>Sun [h/day]</translation>
     </message>
     <message>
         <source>Opad [mm]</source>
-        <translation type="unfinished"></translation>
+        <translation>Rain [mm]</translation>
     </message>
     <message>
         <source>ETo liczy się metodą FAO-56 Penmana-Monteitha; gdy znane są tylko temperatury, metodą Hargreavesa.</source>
-        <translation type="unfinished"></translation>
+        <translation>ETo is calculated with the FAO-56 Penman-Monteith method; when only temperatures are known, with the Hargreaves method.</translation>
     </message>
     <message>
         <source>Współczynniki roślin KL (ET roślin = KL × ETo)</source>
-        <translation type="unfinished"></translation>
+        <translation>Landscape coefficients KL (plant ET = KL × ETo)</translation>
     </message>
     <message>
         <source>Rośliny i gleba sekcji</source>
-        <translation type="unfinished"></translation>
+        <translation>Zone plants and soil</translation>
     </message>
     <message>
         <source>Sekcja</source>
-        <translation type="unfinished"></translation>
+        <translation>Zone</translation>
     </message>
     <message>
         <source>Rośliny</source>
-        <translation type="unfinished"></translation>
+        <translation>Plants</translation>
     </message>
     <message>
         <source>Gleba</source>
-        <translation type="unfinished"></translation>
+        <translation>Soil</translation>
     </message>
     <message>
         <source>Chłonność [mm/h]</source>
-        <translation type="unfinished"></translation>
+        <translation>Intake [mm/h]</translation>
     </message>
     <message>
         <source>Woda dostępna [mm/m]</source>
-        <translation type="unfinished"></translation>
+        <translation>Avail. water [mm/m]</translation>
     </message>
     <message>
         <source>Korzenie [m]</source>
-        <translation type="unfinished"></translation>
+        <translation>Root depth [m]</translation>
     </message>
     <message>
         <source>Zużycie [%]</source>
-        <translation type="unfinished"></translation>
+        <translation>Depletion [%]</translation>
     </message>
     <message>
         <source>Pozostałe sekcje</source>
-        <translation type="unfinished"></translation>
+        <translation>Other zones</translation>
     </message>
     <message>
         <source>Sekcja %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zone %1</translation>
     </message>
     <message>
         <source>Woda i pora podlewania</source>
-        <translation type="unfinished"></translation>
+        <translation>Water and watering times</translation>
     </message>
     <message>
         <source>Cena wody i ścieków:</source>
-        <translation type="unfinished"></translation>
+        <translation>Water and sewage price:</translation>
     </message>
     <message>
         <source>Retencja powierzchniowa:</source>
-        <translation type="unfinished"></translation>
+        <translation>Surface storage:</translation>
     </message>
     <message>
         <source>Podlewanie nie wcześniej niż:</source>
-        <translation type="unfinished"></translation>
+        <translation>Watering not before:</translation>
     </message>
     <message>
         <source>i kończy się przed:</source>
-        <translation type="unfinished"></translation>
+        <translation>and ends before:</translation>
     </message>
     <message>
         <source>Anuluj</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>wg obszaru pod zraszaczami</source>
-        <translation type="unfinished"></translation>
+        <translation>by area under sprinklers</translation>
     </message>
     <message>
         <source>To nie jest liczba: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Not a number: %1</translation>
     </message>
     <message>
         <source>Info!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
 </context>
 <context>
     <name>CDlgCoverage</name>
     <message>
         <source>Analiza nawadniania</source>
-        <translation type="unfinished"></translation>
+        <translation>Coverage Analysis</translation>
     </message>
     <message>
         <source>Bok komórki [m]</source>
-        <translation type="unfinished"></translation>
+        <translation>Cell size [m]</translation>
     </message>
     <message>
         <source>Bok komórki [m]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cell size [m]:</translation>
     </message>
     <message>
         <source>Dawka tygodniowa [mm]</source>
-        <translation type="unfinished"></translation>
+        <translation>Weekly depth [mm]</translation>
     </message>
     <message>
         <source>Dawka tygodniowa [mm]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Weekly depth [mm]:</translation>
     </message>
     <message>
         <source>Liczba nawadniań w tygodniu</source>
-        <translation type="unfinished"></translation>
+        <translation>Waterings per week</translation>
     </message>
     <message>
         <source>Liczba nawadniań w tygodniu:</source>
-        <translation type="unfinished"></translation>
+        <translation>Waterings per week:</translation>
     </message>
     <message>
         <source>Ciśnienie głowic z sieci rur</source>
-        <translation type="unfinished"></translation>
+        <translation>Head pressure from pipe network</translation>
     </message>
     <message>
         <source>Głowice połączone rurami ze źródłem pracują przy ciśnieniu, jakie daje im sieć rur; bez tego – przy ciśnieniu źródła</source>
-        <translation type="unfinished"></translation>
+        <translation>Heads connected to the source by pipes work at the pressure the pipe network gives them; otherwise at the source pressure</translation>
     </message>
     <message>
         <source>Przelicz</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculate</translation>
     </message>
     <message>
         <source>Sekcje</source>
-        <translation type="unfinished"></translation>
+        <translation>Zones</translation>
     </message>
     <message>
         <source>Sekcja</source>
-        <translation type="unfinished"></translation>
+        <translation>Zone</translation>
     </message>
     <message>
         <source>Głowice</source>
-        <translation type="unfinished"></translation>
+        <translation>Heads</translation>
     </message>
     <message>
         <source>Wydatek [m³/h]</source>
-        <translation type="unfinished"></translation>
+        <translation>Flow [m³/h]</translation>
     </message>
     <message>
         <source>Na teren [m³/h]</source>
-        <translation type="unfinished"></translation>
+        <translation>On site [m³/h]</translation>
     </message>
     <message>
         <source>Poza teren [m³/h]</source>
-        <translation type="unfinished"></translation>
+        <translation>Off site [m³/h]</translation>
     </message>
     <message>
         <source>Nawadniane [m²]</source>
-        <translation type="unfinished"></translation>
+        <translation>Irrigated [m²]</translation>
     </message>
     <message>
         <source>Opad śr. [mm/h]</source>
-        <translation type="unfinished"></translation>
+        <translation>Avg. PR [mm/h]</translation>
     </message>
     <message>
         <source>Min [mm/h]</source>
-        <translation type="unfinished"></translation>
+        <translation>Min [mm/h]</translation>
     </message>
     <message>
         <source>Maks [mm/h]</source>
-        <translation type="unfinished"></translation>
+        <translation>Max [mm/h]</translation>
     </message>
     <message>
         <source>CU [%]</source>
-        <translation type="unfinished"></translation>
+        <translation>CU [%]</translation>
     </message>
     <message>
         <source>DU lq [%]</source>
-        <translation type="unfinished"></translation>
+        <translation>DU lq [%]</translation>
     </message>
     <message>
         <source>Czas [min]</source>
-        <translation type="unfinished"></translation>
+        <translation>Time [min]</translation>
     </message>
     <message>
         <source>Powierzchnie</source>
-        <translation type="unfinished"></translation>
+        <translation>Areas</translation>
     </message>
     <message>
         <source>Pokaż na planie</source>
-        <translation type="unfinished"></translation>
+        <translation>Show on plan</translation>
     </message>
     <message>
         <source>Zamknij</source>
-        <translation type="unfinished"></translation>
+        <translation>Close</translation>
     </message>
     <message>
         <source>Bok komórki musi wynosić od 0,05 do 5 m.</source>
-        <translation type="unfinished"></translation>
+        <translation>The cell size must be between 0,05 and 5 m.</translation>
     </message>
     <message>
         <source>Podaj dawkę tygodniową w milimetrach, większą od zera.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter a weekly depth in millimetres, greater than zero.</translation>
     </message>
     <message>
         <source>Sekcja %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zone %1</translation>
     </message>
     <message>
         <source>Cały system</source>
-        <translation type="unfinished"></translation>
+        <translation>Whole system</translation>
     </message>
     <message>
         <source>Powierzchnia do nawadniania (trawnik, kwiaty, drzewa i krzewy, żywopłot, „Inne”): %1 m², w tym bez nawadniania: %2 m² (%3 %). Czas nawadniania na jedno z %4 nawadniań w tygodniu, dla dawki %5 mm, z poprawką na DU lq.</source>
-        <translation type="unfinished"></translation>
+        <translation>Area to irrigate (lawn, flower beds, trees and shrubs, hedge, “Other”): %1 m², of which not irrigated: %2 m² (%3 %). Run time per watering, for %4 waterings a week and a depth of %5 mm, corrected for DU lq.</translation>
     </message>
 </context>
 <context>
     <name>CDlgDesign</name>
     <message>
         <source>Trawnik</source>
-        <translation type="unfinished"></translation>
+        <translation>Lawn</translation>
     </message>
     <message>
         <source>Kwiaty</source>
-        <translation type="unfinished"></translation>
+        <translation>Flower beds</translation>
     </message>
     <message>
         <source>Drzewa i krzewy</source>
-        <translation type="unfinished"></translation>
+        <translation>Trees and shrubs</translation>
     </message>
     <message>
         <source>Żywopłot</source>
-        <translation type="unfinished"></translation>
+        <translation>Hedge</translation>
     </message>
     <message>
         <source>Inne</source>
-        <translation type="unfinished"></translation>
+        <translation>Other</translation>
     </message>
     <message>
         <source>Zaprojektuj automatycznie</source>
-        <translation type="unfinished"></translation>
+        <translation>Design Automatically</translation>
     </message>
     <message>
         <source>Obszary do nawadniania:</source>
-        <translation type="unfinished"></translation>
+        <translation>Areas to irrigate:</translation>
     </message>
     <message>
         <source>Obszary</source>
-        <translation type="unfinished"></translation>
+        <translation>Areas</translation>
     </message>
     <message>
         <source>%1. %2, %3 m²</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. %2, %3 m²</translation>
     </message>
     <message>
         <source>Udział wydajności źródła</source>
-        <translation type="unfinished"></translation>
+        <translation>Share of source capacity</translation>
     </message>
     <message>
         <source> % wydajności źródła</source>
-        <translation type="unfinished"></translation>
+        <translation> % of source capacity</translation>
     </message>
     <message>
         <source>Sekcje do:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zones up to:</translation>
     </message>
     <message>
         <source>Zawór sekcji</source>
-        <translation type="unfinished"></translation>
+        <translation>Zone valve</translation>
     </message>
     <message>
         <source>Pierwszy, który przeniesie wydatek sekcji</source>
-        <translation type="unfinished"></translation>
+        <translation>First one to carry the zone flow</translation>
     </message>
     <message>
         <source>Zawór sekcji:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zone valve:</translation>
     </message>
     <message>
         <source>Rury do wyboru:</source>
-        <translation type="unfinished"></translation>
+        <translation>Allowed pipes:</translation>
     </message>
     <message>
         <source>Zaznacz co najmniej jedną rurę do wyboru.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tick at least one allowed pipe.</translation>
     </message>
     <message>
         <source>Zraszaczy: %1, sekcji: %2, zaworów: %3, rura główna %4 m. Kosztorys: %5 zł netto.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprinklers: %1, zones: %2, valves: %3, main line %4 m. Cost estimate: %5 PLN net.</translation>
     </message>
     <message>
         <source>
 %1: CU %2 %, DU lq %3 %, poza obszar %4 % wody%5</source>
-        <translation type="unfinished"></translation>
+        <translation>
+%1: CU %2 %, DU lq %3 %, %4 % of water outside the area%5</translation>
     </message>
     <message>
         <source> – poniżej celu (CU 85 %, DU lq 75 %)</source>
-        <translation type="unfinished"></translation>
+        <translation> – below target (CU 85 %, DU lq 75 %)</translation>
     </message>
 </context>
 <context>
     <name>CDlgDripType</name>
     <message>
         <source>Zmień typ linii kroplującej</source>
-        <translation type="unfinished"></translation>
+        <translation>Change drip line type</translation>
     </message>
     <message>
         <source>Typ linii kroplującej</source>
-        <translation type="unfinished"></translation>
+        <translation>Drip line type</translation>
     </message>
     <message>
         <source>Zastosuj</source>
-        <translation type="unfinished"></translation>
+        <translation>Apply</translation>
     </message>
     <message>
         <source>Wyjście</source>
-        <translation type="unfinished"></translation>
+        <translation>Exit</translation>
     </message>
 </context>
 <context>
     <name>CDlgDxfImport</name>
     <message>
         <source>Importuj plan DXF</source>
-        <translation type="unfinished"></translation>
+        <translation>Import DXF plan</translation>
     </message>
     <message>
         <source>Rysunek: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Drawing: %1</translation>
     </message>
     <message>
         <source>Warstwy rysunku: zaznacz, które importować, i wybierz, czym są na planie</source>
-        <translation type="unfinished"></translation>
+        <translation>Drawing layers: tick the ones to import and choose what they are on the plan</translation>
     </message>
     <message>
         <source>Warstwy rysunku</source>
-        <translation type="unfinished"></translation>
+        <translation>Drawing layers</translation>
     </message>
     <message>
         <source>Warstwa</source>
-        <translation type="unfinished"></translation>
+        <translation>Layer</translation>
     </message>
     <message>
         <source>Obiekty</source>
-        <translation type="unfinished"></translation>
+        <translation>Entities</translation>
     </message>
     <message>
         <source>Rodzaje</source>
-        <translation type="unfinished"></translation>
+        <translation>Types</translation>
     </message>
     <message>
         <source>Na planie</source>
-        <translation type="unfinished"></translation>
+        <translation>On plan</translation>
     </message>
     <message>
         <source>Na planie: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>On plan: %1</translation>
     </message>
     <message>
         <source>Jednostki rysunku</source>
-        <translation type="unfinished"></translation>
+        <translation>Drawing units</translation>
     </message>
     <message>
         <source>z rysunku ($INSUNITS = %1: %2 m)</source>
-        <translation type="unfinished"></translation>
+        <translation>from drawing ($INSUNITS = %1: %2 m)</translation>
     </message>
     <message>
         <source>z rysunku (brak: metry)</source>
-        <translation type="unfinished"></translation>
+        <translation>from drawing (none: metres)</translation>
     </message>
     <message>
         <source>Jednostki rysunku:</source>
-        <translation type="unfinished"></translation>
+        <translation>Drawing units:</translation>
     </message>
     <message>
         <source>Obrót rysunku</source>
-        <translation type="unfinished"></translation>
+        <translation>Drawing rotation</translation>
     </message>
     <message>
         <source>Obrót rysunku w lewo (przeciwnie do ruchu wskazówek zegara)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotate the drawing to the left (anticlockwise)</translation>
     </message>
     <message>
         <source>Obrót:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotation:</translation>
     </message>
     <message>
         <source>Skala rysunku nowego projektu</source>
-        <translation type="unfinished"></translation>
+        <translation>Drawing scale of the new project</translation>
     </message>
     <message>
         <source>Skala rysunku:</source>
-        <translation type="unfinished"></translation>
+        <translation>Drawing scale:</translation>
     </message>
     <message>
         <source>Importuj teksty</source>
-        <translation type="unfinished"></translation>
+        <translation>Import texts</translation>
     </message>
     <message>
         <source>Importuj</source>
-        <translation type="unfinished"></translation>
+        <translation>Import</translation>
     </message>
     <message>
         <source>Anuluj</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Rozmiar rysunku: %1 × %2 m.</source>
-        <translation type="unfinished"></translation>
+        <translation>Drawing size: %1 × %2 m.</translation>
     </message>
     <message>
         <source> Nie do przeniesienia na plan (pominięte): %1.</source>
-        <translation type="unfinished"></translation>
+        <translation> Cannot be placed on the plan (skipped): %1.</translation>
     </message>
 </context>
 <context>
     <name>CDlgEditSets</name>
     <message>
         <source>Edycja predefiniowanych zestawów połączeniowych</source>
-        <translation type="unfinished"></translation>
+        <translation>Edit predefined connection sets</translation>
     </message>
     <message>
         <source>Filtr</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter</translation>
     </message>
     <message>
         <source>Rury</source>
-        <translation type="unfinished"></translation>
+        <translation>Pipes</translation>
     </message>
     <message>
         <source>Złączki</source>
-        <translation type="unfinished"></translation>
+        <translation>Fittings</translation>
     </message>
     <message>
         <source>Wszystkie</source>
-        <translation type="unfinished"></translation>
+        <translation>All</translation>
     </message>
     <message>
         <source>Szukaj</source>
-        <translation type="unfinished"></translation>
+        <translation>Search</translation>
     </message>
     <message>
         <source>Elementy bazy danych:</source>
-        <translation type="unfinished"></translation>
+        <translation>Database items:</translation>
     </message>
     <message>
         <source>Elementy bazy danych</source>
-        <translation type="unfinished"></translation>
+        <translation>Database items</translation>
     </message>
     <message>
         <source>Dodaj element do zestawu</source>
-        <translation type="unfinished"></translation>
+        <translation>Add item to set</translation>
     </message>
     <message>
         <source>Aktualnie edytowany zestaw</source>
-        <translation type="unfinished"></translation>
+        <translation>Set being edited</translation>
     </message>
     <message>
         <source>Elementy zestawu</source>
-        <translation type="unfinished"></translation>
+        <translation>Set items</translation>
     </message>
     <message>
         <source>Dodaj zestaw</source>
-        <translation type="unfinished"></translation>
+        <translation>Add set</translation>
     </message>
     <message>
         <source>Usuń zestaw</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete set</translation>
     </message>
     <message>
         <source>Usuń element</source>
-        <translation type="unfinished"></translation>
+        <translation>Remove item</translation>
     </message>
     <message>
         <source>Nazwy zestawów wyróżnione symbolem &quot; * &quot; oznaczają zestawy utworzone w programie. Nazwy zestawów bez wyróżnika oznaczają zestawy użyte w projekcie.</source>
-        <translation type="unfinished"></translation>
+        <translation>Set names marked with &quot; * &quot; are sets created in the program. Set names without the mark are sets used in the project.</translation>
     </message>
     <message>
         <source>Wyjście</source>
-        <translation type="unfinished"></translation>
+        <translation>Exit</translation>
     </message>
     <message>
         <source>%1 - ELEMENT NIEDOSTĘPNY</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - ITEM UNAVAILABLE</translation>
     </message>
     <message>
         <source>To jest element zestawu używanego w projekcie. Czy na pewno chcesz go usunąć ?</source>
-        <translation type="unfinished"></translation>
+        <translation>This item belongs to a set used in the project. Are you sure you want to remove it?</translation>
     </message>
     <message>
         <source>Pytanie</source>
-        <translation type="unfinished"></translation>
+        <translation>Question</translation>
     </message>
     <message>
         <source>To jest zestaw używany w projekcie. Czy na pewno chcesz go usunąć?</source>
-        <translation type="unfinished"></translation>
+        <translation>This set is used in the project. Are you sure you want to delete it?</translation>
     </message>
 </context>
 <context>
     <name>CDlgFillSel</name>
     <message>
         <source>Przypisz/Zmień wypełnienie</source>
-        <translation type="unfinished"></translation>
+        <translation>Assign/Change Fill</translation>
     </message>
     <message>
         <source>Rodzaj wypełnienia</source>
-        <translation type="unfinished"></translation>
+        <translation>Fill type</translation>
     </message>
     <message>
         <source>Kolor</source>
-        <translation type="unfinished"></translation>
+        <translation>Colour</translation>
     </message>
     <message>
         <source>zmień</source>
-        <translation type="unfinished"></translation>
+        <translation>change</translation>
     </message>
 </context>
 <context>
     <name>CDlgGetMargins</name>
     <message>
         <source>Ustawienia marginesów</source>
-        <translation type="unfinished"></translation>
+        <translation>Margin settings</translation>
     </message>
     <message>
         <source>górny[cm]:</source>
-        <translation type="unfinished"></translation>
+        <translation>top [cm]:</translation>
     </message>
     <message>
         <source>dolny[cm]:</source>
-        <translation type="unfinished"></translation>
+        <translation>bottom [cm]:</translation>
     </message>
     <message>
         <source>prawy[cm]:</source>
-        <translation type="unfinished"></translation>
+        <translation>right [cm]:</translation>
     </message>
     <message>
         <source>lewy[cm]:</source>
-        <translation type="unfinished"></translation>
+        <translation>left [cm]:</translation>
     </message>
     <message>
         <source>Zachowaj jako domyślne</source>
-        <translation type="unfinished"></translation>
+        <translation>Save as default</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Anuluj</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Nie można zapisać ustawień (wnd.ini).</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot save the settings (wnd.ini).</translation>
     </message>
     <message>
         <source>Info!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
 </context>
 <context>
     <name>CDlgGrid</name>
     <message>
         <source>Ustawienia siatki</source>
-        <translation type="unfinished"></translation>
+        <translation>Grid Settings</translation>
     </message>
     <message>
         <source>Wyświetlaj siatkę co:</source>
-        <translation type="unfinished"></translation>
+        <translation>Show grid every:</translation>
     </message>
     <message>
         <source>Kolor siatki:</source>
-        <translation type="unfinished"></translation>
+        <translation>Grid colour:</translation>
     </message>
     <message>
         <source>zmień</source>
-        <translation type="unfinished"></translation>
+        <translation>change</translation>
     </message>
     <message>
         <source>Kolor siatki</source>
-        <translation type="unfinished"></translation>
+        <translation>Grid colour</translation>
     </message>
     <message>
         <source>Podaj krok siatki większy od zera.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter a grid spacing greater than zero.</translation>
     </message>
 </context>
 <context>
     <name>CDlgItemProp</name>
     <message>
         <source>Właściwości</source>
-        <translation type="unfinished"></translation>
+        <translation>Properties</translation>
     </message>
     <message>
         <source>Sekcja</source>
-        <translation type="unfinished"></translation>
+        <translation>Zone</translation>
     </message>
     <message>
         <source>Bez sekcji</source>
-        <translation type="unfinished"></translation>
+        <translation>No zone</translation>
     </message>
     <message>
         <source>Sekcja %1 </source>
-        <translation type="unfinished"></translation>
+        <translation>Zone %1 </translation>
     </message>
     <message>
         <source>Ilość</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantity</translation>
     </message>
     <message>
         <source>[szt./m]</source>
-        <translation type="unfinished"></translation>
+        <translation>[pcs/m]</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Anuluj</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Proszę wpisać wartość większą od 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>Please enter a value greater than 0.</translation>
     </message>
     <message>
         <source>Informacja</source>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
 </context>
 <context>
     <name>CDlgLayout</name>
     <message>
         <source>Dysze zraszające regulowane</source>
-        <translation type="unfinished"></translation>
+        <translation>Adjustable spray nozzles</translation>
     </message>
     <message>
         <source>Dysze zraszające stałe</source>
-        <translation type="unfinished"></translation>
+        <translation>Fixed spray nozzles</translation>
     </message>
     <message>
         <source>Dysze rotacyjne</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotary nozzles</translation>
     </message>
     <message>
         <source>Dysze pasowe</source>
-        <translation type="unfinished"></translation>
+        <translation>Strip nozzles</translation>
     </message>
     <message>
         <source>Seria dyszy: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nozzle series: %1</translation>
     </message>
     <message>
         <source>Korpus zraszacza</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprinkler body</translation>
     </message>
     <message>
         <source>Dysze</source>
-        <translation type="unfinished"></translation>
+        <translation>Nozzles</translation>
     </message>
     <message>
         <source>Układ</source>
-        <translation type="unfinished"></translation>
+        <translation>Layout</translation>
     </message>
     <message>
         <source>Najlepszy z obu</source>
-        <translation type="unfinished"></translation>
+        <translation>Best of both</translation>
     </message>
     <message>
         <source>Kwadratowy</source>
-        <translation type="unfinished"></translation>
+        <translation>Square</translation>
     </message>
     <message>
         <source>Trójkątny</source>
-        <translation type="unfinished"></translation>
+        <translation>Triangular</translation>
     </message>
     <message>
         <source>Wyniki</source>
-        <translation type="unfinished"></translation>
+        <translation>Results</translation>
     </message>
     <message>
         <source>Podgląd</source>
-        <translation type="unfinished"></translation>
+        <translation>Preview</translation>
     </message>
     <message>
         <source>Zastosuj</source>
-        <translation type="unfinished"></translation>
+        <translation>Apply</translation>
     </message>
     <message>
         <source>Anuluj</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Rozmieść zraszacze</source>
-        <translation type="unfinished"></translation>
+        <translation>Lay out sprinklers</translation>
     </message>
     <message>
         <source>Rozstaw [% zasięgu]</source>
-        <translation type="unfinished"></translation>
+        <translation>Spacing [% of radius]</translation>
     </message>
     <message>
         <source> % zasięgu</source>
-        <translation type="unfinished"></translation>
+        <translation> % of radius</translation>
     </message>
     <message>
         <source>Rozstaw:</source>
-        <translation type="unfinished"></translation>
+        <translation>Spacing:</translation>
     </message>
     <message>
         <source>Ciśnienie pracy [atm]</source>
-        <translation type="unfinished"></translation>
+        <translation>Operating pressure [atm]</translation>
     </message>
     <message>
         <source>Ciśnienie pracy [atm]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Operating pressure [atm]:</translation>
     </message>
     <message>
         <source>Ciśnienie, które daje tu sieć rur.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressure the pipe network supplies here.</translation>
     </message>
     <message>
         <source>Woda może padać na budynki, nawierzchnie i wodę</source>
-        <translation type="unfinished"></translation>
+        <translation>Allow throw onto buildings, paving and water</translation>
     </message>
     <message>
         <source>Podaj ciśnienie pracy w atmosferach, większe od zera.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter the operating pressure in atmospheres, greater than zero.</translation>
     </message>
     <message>
         <source>pasami</source>
-        <translation type="unfinished"></translation>
+        <translation>strip</translation>
     </message>
     <message>
         <source>trójkątny</source>
-        <translation type="unfinished"></translation>
+        <translation>triangular</translation>
     </message>
     <message>
         <source>kwadratowy</source>
-        <translation type="unfinished"></translation>
+        <translation>square</translation>
     </message>
     <message>
         <source>Zraszaczy: %1, wydatek %2 m³/h, układ %3, rozstaw %4 m. CU %5 %, DU lq %6 %, opad średni %7 mm/h, poza obszar %8 % wody, bez wody %9 % obszaru.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprinklers: %1, flow %2 m³/h, %3 layout, spacing %4 m. CU %5 %, DU lq %6 %, mean precipitation rate %7 mm/h, %8 % of water outside the area, %9 % of the area dry.</translation>
     </message>
     <message>
         <source>CU %1 % (cel 85 %)</source>
-        <translation type="unfinished"></translation>
+        <translation>CU %1 % (target 85 %)</translation>
     </message>
     <message>
         <source>DU lq %1 % (cel 75 %)</source>
-        <translation type="unfinished"></translation>
+        <translation>DU lq %1 % (target 75 %)</translation>
     </message>
     <message>
         <source>%1 % wody poza obszarem (cel do 5 %)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 % of water outside the area (target up to 5 %)</translation>
     </message>
     <message>
         <source>
 Ta rodzina zraszaczy nie osiąga tu celu: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+This sprinkler family does not reach the target here: %1.</translation>
     </message>
     <message>
         <source> Dysze pasowe zraszają brzegi pasa słabiej niż środek.</source>
-        <translation type="unfinished"></translation>
+        <translation> Strip nozzles water the edges of the strip less than its centre.</translation>
     </message>
     <message>
         <source> Obszar ma %1 m szerokości: spróbuj rodziny o innym zasięgu.</source>
-        <translation type="unfinished"></translation>
+        <translation> The area is %1 m wide: try a family with a different radius.</translation>
     </message>
 </context>
 <context>
     <name>CDlgNetwork</name>
     <message>
         <source>Analiza hydrauliczna sieci</source>
-        <translation type="unfinished"></translation>
+        <translation>Network hydraulic analysis</translation>
     </message>
     <message>
         <source>Średnica rur bez typu [mm]</source>
-        <translation type="unfinished"></translation>
+        <translation>Untyped pipe diameter [mm]</translation>
     </message>
     <message>
         <source>Średnica rur bez typu [mm]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Untyped pipe diameter [mm]:</translation>
     </message>
     <message>
         <source>Przelicz</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculate</translation>
     </message>
     <message>
         <source>Sekcje</source>
-        <translation type="unfinished"></translation>
+        <translation>Zones</translation>
     </message>
     <message>
         <source>Wyniki sekcji</source>
-        <translation type="unfinished"></translation>
+        <translation>Zone results</translation>
     </message>
     <message>
         <source>Głowice</source>
-        <translation type="unfinished"></translation>
+        <translation>Heads</translation>
     </message>
     <message>
         <source>Obiekt</source>
-        <translation type="unfinished"></translation>
+        <translation>Object</translation>
     </message>
     <message>
         <source>X [m]</source>
-        <translation type="unfinished"></translation>
+        <translation>X [m]</translation>
     </message>
     <message>
         <source>Y [m]</source>
-        <translation type="unfinished"></translation>
+        <translation>Y [m]</translation>
     </message>
     <message>
         <source>Ciśnienie [atm]</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressure [atm]</translation>
     </message>
     <message>
         <source>Wydatek [m³/h]</source>
-        <translation type="unfinished"></translation>
+        <translation>Flow [m³/h]</translation>
     </message>
     <message>
         <source>Rury</source>
-        <translation type="unfinished"></translation>
+        <translation>Pipes</translation>
     </message>
     <message>
         <source>Rura</source>
-        <translation type="unfinished"></translation>
+        <translation>Pipe</translation>
     </message>
     <message>
         <source>Odcinek</source>
-        <translation type="unfinished"></translation>
+        <translation>Segment</translation>
     </message>
     <message>
         <source>Długość [m]</source>
-        <translation type="unfinished"></translation>
+        <translation>Length [m]</translation>
     </message>
     <message>
         <source>Średnica wewn. [mm]</source>
-        <translation type="unfinished"></translation>
+        <translation>Inner dia. [mm]</translation>
     </message>
     <message>
         <source>Przepływ [m³/h]</source>
-        <translation type="unfinished"></translation>
+        <translation>Flow [m³/h]</translation>
     </message>
     <message>
         <source>Prędkość [m/s]</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocity [m/s]</translation>
     </message>
     <message>
         <source>Strata [atm]</source>
-        <translation type="unfinished"></translation>
+        <translation>Loss [atm]</translation>
     </message>
     <message>
         <source>Uwagi</source>
-        <translation type="unfinished"></translation>
+        <translation>Notes</translation>
     </message>
     <message>
         <source>Wyniki</source>
-        <translation type="unfinished"></translation>
+        <translation>Results</translation>
     </message>
     <message>
         <source>Dobierz średnice rur</source>
-        <translation type="unfinished"></translation>
+        <translation>Size the pipes</translation>
     </message>
     <message>
         <source>Zamknij</source>
-        <translation type="unfinished"></translation>
+        <translation>Close</translation>
     </message>
     <message>
         <source>Średnica rur bez typu musi wynosić od 2 do 1000 mm.</source>
-        <translation type="unfinished"></translation>
+        <translation>The diameter of untyped pipes must be between 2 and 1000 mm.</translation>
     </message>
     <message>
         <source>Sekcja %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zone %1</translation>
     </message>
     <message>
         <source>Sekcja %1: brak wyników — zob. uwagi.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zone %1: no results — see the notes.</translation>
     </message>
     <message>
         <source>Źródło: %1 atm; potrzebne dla najniżej zasilanej głowicy: %2 atm. Głowice: %3 – %4 atm, różnica %5 % najwyższego (dopuszczalne 20 %). Przepływ sekcji: %6 m³/h; największa prędkość w rurach: %7 m/s (dopuszczalne 1,5 m/s).</source>
-        <translation type="unfinished"></translation>
+        <translation>Source: %1 atm; needed at the worst-supplied head: %2 atm. Heads: %3 – %4 atm, a difference of %5 % of the highest (allowed 20 %). Zone flow: %6 m³/h; highest water velocity in the pipes: %7 m/s (allowed 1,5 m/s).</translation>
     </message>
     <message>
         <source>%1 (bez typu)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (untyped)</translation>
     </message>
 </context>
 <context>
     <name>CDlgNozzle</name>
     <message>
         <source>Wybierz dyszę</source>
-        <translation type="unfinished"></translation>
+        <translation>Select nozzle</translation>
     </message>
     <message>
         <source>Nazwa zraszacza</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprinkler name</translation>
     </message>
     <message>
         <source>nr dyszy</source>
-        <translation type="unfinished"></translation>
+        <translation>nozzle no.</translation>
     </message>
     <message>
         <source>Wybierz średnicę dyszy</source>
-        <translation type="unfinished"></translation>
+        <translation>Select nozzle size</translation>
     </message>
     <message>
         <source>Nazwa wkładki</source>
-        <translation type="unfinished"></translation>
+        <translation>Insert name</translation>
     </message>
     <message>
         <source>Dysza [mm]</source>
-        <translation type="unfinished"></translation>
+        <translation>Nozzle [mm]</translation>
     </message>
     <message>
         <source>Parametry dyszy</source>
-        <translation type="unfinished"></translation>
+        <translation>Nozzle parameters</translation>
     </message>
 </context>
 <context>
     <name>CDlgNozzleParams</name>
     <message>
         <source>Parametry dyszy</source>
-        <translation type="unfinished"></translation>
+        <translation>Nozzle parameters</translation>
     </message>
     <message>
         <source>Nazwa</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Kąt</source>
-        <translation type="unfinished"></translation>
+        <translation>Arc</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Anuluj</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
     <name>CDlgObjList</name>
     <message>
         <source>Wybierz obiekt</source>
-        <translation type="unfinished"></translation>
+        <translation>Select object</translation>
     </message>
     <message>
         <source>Obiekty planu</source>
-        <translation type="unfinished"></translation>
+        <translation>Plan objects</translation>
     </message>
     <message>
         <source>Szukaj</source>
-        <translation type="unfinished"></translation>
+        <translation>Search</translation>
     </message>
 </context>
 <context>
     <name>CDlgPipeParams</name>
     <message>
         <source>Parametry rury głównej</source>
-        <translation type="unfinished"></translation>
+        <translation>Main line parameters</translation>
     </message>
     <message>
         <source>Parametry rur bocznych</source>
-        <translation type="unfinished"></translation>
+        <translation>Lateral parameters</translation>
     </message>
     <message>
         <source>Wskaż rurę</source>
-        <translation type="unfinished"></translation>
+        <translation>Pick pipe</translation>
     </message>
     <message>
         <source>Wskaż zasilane zraszacze/linie kr.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pick supplied sprinklers/drip lines</translation>
     </message>
     <message>
         <source>Wskaż podłączone zraszacze/linie kr.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pick connected sprinklers/drip lines</translation>
     </message>
     <message>
         <source>Wpisz liczbę wyjść:</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter no. of outlets:</translation>
     </message>
     <message>
         <source>Wybierz średnicę rury:</source>
-        <translation type="unfinished"></translation>
+        <translation>Select pipe diameter:</translation>
     </message>
     <message>
         <source>Oblicz</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculate</translation>
     </message>
     <message>
         <source>Liczba wyjść:</source>
-        <translation type="unfinished"></translation>
+        <translation>No. of outlets:</translation>
     </message>
     <message>
         <source>Przepływ:</source>
-        <translation type="unfinished"></translation>
+        <translation>Flow:</translation>
     </message>
     <message>
         <source>Długość:</source>
-        <translation type="unfinished"></translation>
+        <translation>Length:</translation>
     </message>
     <message>
         <source>Spadek ciśnienia</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressure drop</translation>
     </message>
     <message>
         <source>Prędkość wody</source>
-        <translation type="unfinished"></translation>
+        <translation>Water velocity</translation>
     </message>
     <message>
         <source>Zastosuj</source>
-        <translation type="unfinished"></translation>
+        <translation>Apply</translation>
     </message>
     <message>
         <source>Wpisz liczbę wyjść od 0 do 100.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter a number of outlets from 0 to 100.</translation>
     </message>
 </context>
 <context>
     <name>CDlgPipeSizing</name>
     <message>
         <source>Dobierz średnice rur</source>
-        <translation type="unfinished"></translation>
+        <translation>Size the pipes</translation>
     </message>
     <message>
         <source>Zakres</source>
-        <translation type="unfinished"></translation>
+        <translation>Scope</translation>
     </message>
     <message>
         <source>Wszystkie sekcje</source>
-        <translation type="unfinished"></translation>
+        <translation>All zones</translation>
     </message>
     <message>
         <source>Sekcja %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zone %1</translation>
     </message>
     <message>
         <source>Zakres:</source>
-        <translation type="unfinished"></translation>
+        <translation>Scope:</translation>
     </message>
     <message>
         <source>Dla każdego odcinka najtańsza rura z bazy danych utrzymująca prędkość wody do 1,5 m/s, potem większe tam, gdzie strata ciśnienia największa, aż głowice sekcji różnią się najwyżej o 20 %. Rura o odcinkach różnych średnic zostaje podzielona.</source>
-        <translation type="unfinished"></translation>
+        <translation>For each segment, the cheapest pipe in the database that keeps the water velocity at or below 1,5 m/s; then larger pipes where the pressure loss is greatest, until the heads of a zone differ by at most 20 %. A pipe whose segments get different diameters is split.</translation>
     </message>
     <message>
         <source>Koszt rur</source>
-        <translation type="unfinished"></translation>
+        <translation>Pipe cost</translation>
     </message>
     <message>
         <source>Czego nie da się spełnić</source>
-        <translation type="unfinished"></translation>
+        <translation>What cannot be met</translation>
     </message>
     <message>
         <source>Zastosuj</source>
-        <translation type="unfinished"></translation>
+        <translation>Apply</translation>
     </message>
     <message>
         <source>Anuluj</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Koszt rur: przed %1 zł, po doborze %2 zł (ceny netto). Zmienianych odcinków: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pipe cost: before %1 PLN, after sizing %2 PLN (net prices). Segments changed: %3.</translation>
     </message>
     <message>
         <source>Wszystkie warunki spełnione.</source>
-        <translation type="unfinished"></translation>
+        <translation>All conditions met.</translation>
     </message>
 </context>
 <context>
     <name>CDlgPlanePos</name>
     <message>
         <source>Pozycja planu</source>
-        <translation type="unfinished"></translation>
+        <translation>Plan position</translation>
     </message>
     <message>
         <source>Przesunięcie względem OX:</source>
-        <translation type="unfinished"></translation>
+        <translation>Offset along OX:</translation>
     </message>
     <message>
         <source>Przesunięcie względem OY:</source>
-        <translation type="unfinished"></translation>
+        <translation>Offset along OY:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>CDlgPriceValue</name>
     <message>
         <source>Ustawienia podatku VAT</source>
-        <translation type="unfinished"></translation>
+        <translation>VAT settings</translation>
     </message>
     <message>
         <source>Ustawienia mnożnika</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiplier settings</translation>
     </message>
     <message>
         <source>Wartość podatku VAT[%]:</source>
-        <translation type="unfinished"></translation>
+        <translation>VAT rate [%]:</translation>
     </message>
     <message>
         <source>Mnożnik:</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiplier:</translation>
     </message>
     <message>
         <source>Zachowaj</source>
-        <translation type="unfinished"></translation>
+        <translation>Save</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Podaj stawkę VAT od 0 do 100 %.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter a VAT rate from 0 to 100 %.</translation>
     </message>
     <message>
         <source>Podaj mnożnik większy od zera.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter a multiplier greater than zero.</translation>
     </message>
 </context>
 <context>
     <name>CDlgPrintSetup</name>
     <message>
         <source>Dodatkowe ustawienia wydruku</source>
-        <translation type="unfinished"></translation>
+        <translation>Additional print settings</translation>
     </message>
     <message>
         <source>Drukuj w określonej skali</source>
-        <translation type="unfinished"></translation>
+        <translation>Print at a fixed scale</translation>
     </message>
     <message>
         <source>Skala wydruku</source>
-        <translation type="unfinished"></translation>
+        <translation>Print scale</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Anuluj</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Podaj skalę od 0 do 99999.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter a scale from 0 to 99999.</translation>
     </message>
 </context>
 <context>
     <name>CDlgProjProp</name>
     <message>
         <source>Inwestor:</source>
-        <translation type="unfinished"></translation>
+        <translation>Client:</translation>
     </message>
     <message>
         <source>Obiekt:</source>
-        <translation type="unfinished"></translation>
+        <translation>Site:</translation>
     </message>
     <message>
         <source>Projekt nr:</source>
-        <translation type="unfinished"></translation>
+        <translation>Project no.:</translation>
     </message>
     <message>
         <source>Data:</source>
-        <translation type="unfinished"></translation>
+        <translation>Date:</translation>
     </message>
     <message>
         <source>Nazwa:</source>
-        <translation type="unfinished"></translation>
+        <translation>Name:</translation>
     </message>
     <message>
         <source>Adres:</source>
-        <translation type="unfinished"></translation>
+        <translation>Address:</translation>
     </message>
     <message>
         <source>Tel/fax:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tel/fax:</translation>
     </message>
     <message>
         <source>e-mail:</source>
-        <translation type="unfinished"></translation>
+        <translation>e-mail:</translation>
     </message>
     <message>
         <source>www:</source>
-        <translation type="unfinished"></translation>
+        <translation>Web:</translation>
     </message>
     <message>
         <source>Plik z logiem firmy:</source>
-        <translation type="unfinished"></translation>
+        <translation>Company logo file:</translation>
     </message>
     <message>
         <source>Autor:</source>
-        <translation type="unfinished"></translation>
+        <translation>Author:</translation>
     </message>
     <message>
         <source>Właściwości projektu</source>
-        <translation type="unfinished"></translation>
+        <translation>Project properties</translation>
     </message>
     <message>
         <source>Dane adresowe firmy</source>
-        <translation type="unfinished"></translation>
+        <translation>Company details</translation>
     </message>
     <message>
         <source>Przeglądaj</source>
-        <translation type="unfinished"></translation>
+        <translation>Browse</translation>
     </message>
     <message>
         <source>Zapisz jako domyślne</source>
-        <translation type="unfinished"></translation>
+        <translation>Save as default</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Nie można zapisać ustawień (wnd.ini).</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot save the settings (wnd.ini).</translation>
     </message>
     <message>
         <source>Info!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>Plik z logiem firmy</source>
-        <translation type="unfinished"></translation>
+        <translation>Company logo file</translation>
     </message>
     <message>
         <source>Bitmapa (*.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitmap (*.bmp)</translation>
     </message>
 </context>
 <context>
     <name>CDlgProjScale</name>
     <message>
         <source>Podaj skalę rysunku</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter drawing scale</translation>
     </message>
     <message>
         <source>Skala rysunku:   1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Drawing scale:   1:</translation>
     </message>
 </context>
 <context>
     <name>CDlgReduction</name>
     <message>
         <source>Redukcja promienia zraszania</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprinkler radius reduction</translation>
     </message>
     <message>
         <source>Redukcja promienia</source>
-        <translation type="unfinished"></translation>
+        <translation>Radius reduction</translation>
     </message>
     <message>
         <source>Poziom redukcji:</source>
-        <translation type="unfinished"></translation>
+        <translation>Reduction level:</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Wyjdź</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
     <name>CDlgRoute</name>
     <message>
         <source>Rury do wyboru</source>
-        <translation type="unfinished"></translation>
+        <translation>Available pipes</translation>
     </message>
     <message>
         <source>Poprowadź rury</source>
-        <translation type="unfinished"></translation>
+        <translation>Route pipes</translation>
     </message>
     <message>
         <source>Głowice, do których nie prowadzi jeszcze żadna rura, dostają zawór sekcji w studzience przy głowicach od strony źródła wody, rury boczne po najkrótszym drzewie omijającym budynki i wodę oraz rurę główną od źródła; potem program dobiera średnice rur.</source>
-        <translation type="unfinished"></translation>
+        <translation>Heads not yet reached by any pipe get a zone valve in a valve box next to the heads on the water source side, laterals along the shortest tree that avoids buildings and water, and a main line from the source; the program then sizes the pipes.</translation>
     </message>
     <message>
         <source>Sekcja</source>
-        <translation type="unfinished"></translation>
+        <translation>Zone</translation>
     </message>
     <message>
         <source>Wszystkie sekcje</source>
-        <translation type="unfinished"></translation>
+        <translation>All zones</translation>
     </message>
     <message>
         <source>Sekcja %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zone %1</translation>
     </message>
     <message>
         <source>Sekcja %1 – %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zone %1 – %2</translation>
     </message>
     <message>
         <source>Sekcja:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zone:</translation>
     </message>
     <message>
         <source>Zawór sekcji</source>
-        <translation type="unfinished"></translation>
+        <translation>Zone valve</translation>
     </message>
     <message>
         <source>Pierwszy, który przeniesie wydatek sekcji</source>
-        <translation type="unfinished"></translation>
+        <translation>First one to carry the zone flow</translation>
     </message>
     <message>
         <source>Studzienka zaworów</source>
-        <translation type="unfinished"></translation>
+        <translation>Valve box</translation>
     </message>
     <message>
         <source>Pierwsza z bazy danych</source>
-        <translation type="unfinished"></translation>
+        <translation>First in the database</translation>
     </message>
     <message>
         <source>Zawór sekcji:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zone valve:</translation>
     </message>
     <message>
         <source>Studzienka zaworów:</source>
-        <translation type="unfinished"></translation>
+        <translation>Valve box:</translation>
     </message>
     <message>
         <source>Rury do wyboru:</source>
-        <translation type="unfinished"></translation>
+        <translation>Allowed pipes:</translation>
     </message>
     <message>
         <source>Poprowadź</source>
-        <translation type="unfinished"></translation>
+        <translation>Route</translation>
     </message>
     <message>
         <source>Anuluj</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
     <name>CDlgScale</name>
     <message>
         <source>Skalowanie</source>
-        <translation type="unfinished"></translation>
+        <translation>Scaling</translation>
     </message>
     <message>
         <source>Wybierz 2 punkty na rysunku.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pick 2 points on the drawing.</translation>
     </message>
     <message>
         <source>Zaznacz odcinek bazowy na rysunku.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mark the reference line on the drawing.</translation>
     </message>
     <message>
         <source>Odległość pomiędzy punktami</source>
-        <translation type="unfinished"></translation>
+        <translation>Distance between the points</translation>
     </message>
     <message>
         <source>w pikselach</source>
-        <translation type="unfinished"></translation>
+        <translation>in pixels</translation>
     </message>
     <message>
         <source>Długość odcinka bazowego</source>
-        <translation type="unfinished"></translation>
+        <translation>Reference line length</translation>
     </message>
     <message>
         <source>Wpisz odległość w metrach</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter the distance in metres</translation>
     </message>
     <message>
         <source>Skaluj</source>
-        <translation type="unfinished"></translation>
+        <translation>Scale</translation>
     </message>
     <message>
         <source>Wyliczona skala rysunku</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculated drawing scale</translation>
     </message>
     <message>
         <source>Użyj wyliczoną skalę</source>
-        <translation type="unfinished"></translation>
+        <translation>Use the calculated scale</translation>
     </message>
     <message>
         <source>Najpierw zmierz odcinek na rysunku.</source>
-        <translation type="unfinished"></translation>
+        <translation>Measure a line on the drawing first.</translation>
     </message>
     <message>
         <source>Wpisz odległość w metrach większą od zera.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter a distance in metres greater than zero.</translation>
     </message>
 </context>
 <context>
     <name>CDlgSchedule</name>
     <message>
         <source>Harmonogram nawadniania</source>
-        <translation type="unfinished"></translation>
+        <translation>Irrigation Schedule</translation>
     </message>
     <message>
         <source>Miesiąc:</source>
-        <translation type="unfinished"></translation>
+        <translation>Month:</translation>
     </message>
     <message>
         <source>Klimat i gleba...</source>
-        <translation type="unfinished"></translation>
+        <translation>Climate and soil...</translation>
     </message>
     <message>
         <source>Sekcja</source>
-        <translation type="unfinished"></translation>
+        <translation>Zone</translation>
     </message>
     <message>
         <source>Rośliny</source>
-        <translation type="unfinished"></translation>
+        <translation>Plants</translation>
     </message>
     <message>
         <source>Gleba</source>
-        <translation type="unfinished"></translation>
+        <translation>Soil</translation>
     </message>
     <message>
         <source>Potrzeba [mm]</source>
-        <translation type="unfinished"></translation>
+        <translation>Demand [mm]</translation>
     </message>
     <message>
         <source>Opad [mm/h]</source>
-        <translation type="unfinished"></translation>
+        <translation>PR [mm/h]</translation>
     </message>
     <message>
         <source>DU lq [%]</source>
-        <translation type="unfinished"></translation>
+        <translation>DU lq [%]</translation>
     </message>
     <message>
         <source>Dni</source>
-        <translation type="unfinished"></translation>
+        <translation>Days</translation>
     </message>
     <message>
         <source>Czas [min]</source>
-        <translation type="unfinished"></translation>
+        <translation>Time [min]</translation>
     </message>
     <message>
         <source>Cykle × min</source>
-        <translation type="unfinished"></translation>
+        <translation>Cycles × min</translation>
     </message>
     <message>
         <source>Wsiąkanie [min]</source>
-        <translation type="unfinished"></translation>
+        <translation>Soak [min]</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Woda [m³]</source>
-        <translation type="unfinished"></translation>
+        <translation>Water [m³]</translation>
     </message>
     <message>
         <source>Zapisz raport</source>
-        <translation type="unfinished"></translation>
+        <translation>Save report</translation>
     </message>
     <message>
         <source>Drukuj raport</source>
-        <translation type="unfinished"></translation>
+        <translation>Print report</translation>
     </message>
     <message>
         <source>Eksportuj CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Export CSV</translation>
     </message>
     <message>
         <source>Eksportuj PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Export PDF</translation>
     </message>
     <message>
         <source>Drukuj program sterownika</source>
-        <translation type="unfinished"></translation>
+        <translation>Print controller program</translation>
     </message>
     <message>
         <source>Zamknij</source>
-        <translation type="unfinished"></translation>
+        <translation>Close</translation>
     </message>
     <message>
         <source>Sekcja %1 - %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zone %1 - %2</translation>
     </message>
     <message>
         <source>Sekcja %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zone %1</translation>
     </message>
     <message>
         <source>ETo %1 mm/dobę (%2), opad efektywny %3 mm. Woda w miesiącu: %4 m³, koszt %5 zł; w sezonie %6 m³, %7 zł.</source>
-        <translation type="unfinished"></translation>
+        <translation>ETo %1 mm/day (%2), effective rainfall %3 mm. Water this month: %4 m³, cost %5 PLN; for the season %6 m³, %7 PLN.</translation>
     </message>
 </context>
 <context>
     <name>CDlgSecSel</name>
     <message>
         <source>Podziel system na sekcje</source>
-        <translation type="unfinished"></translation>
+        <translation>Divide System into Zones</translation>
     </message>
     <message>
         <source>Sekcje</source>
-        <translation type="unfinished"></translation>
+        <translation>Zones</translation>
     </message>
     <message>
         <source>Dodaj sekcję</source>
-        <translation type="unfinished"></translation>
+        <translation>Add zone</translation>
     </message>
     <message>
         <source>Usuń sekcję</source>
-        <translation type="unfinished"></translation>
+        <translation>Remove zone</translation>
     </message>
     <message>
         <source>Podziel na sekcje automatycznie</source>
-        <translation type="unfinished"></translation>
+        <translation>Divide into zones automatically</translation>
     </message>
     <message>
         <source>  Zaznacz elementy sekcji</source>
-        <translation type="unfinished"></translation>
+        <translation>  Select zone elements</translation>
     </message>
     <message>
         <source>Parametry hydrauliczne systemu</source>
-        <translation type="unfinished"></translation>
+        <translation>System hydraulic parameters</translation>
     </message>
     <message>
         <source>Wyjdź</source>
-        <translation type="unfinished"></translation>
+        <translation>Close</translation>
     </message>
     <message>
         <source>Sekcja %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zone %1</translation>
     </message>
     <message>
         <source>Kolor sekcji %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zone %1 colour</translation>
     </message>
     <message>
         <source>Kolor i opis sekcji %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zone %1 colour and description</translation>
     </message>
     <message>
         <source>Opis sekcji %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zone %1 description</translation>
     </message>
 </context>
 <context>
     <name>CDlgSettings</name>
     <message>
         <source>Podgląd czcionki</source>
-        <translation type="unfinished"></translation>
+        <translation>Font preview</translation>
     </message>
     <message>
         <source>Tekst 10</source>
-        <translation type="unfinished"></translation>
+        <translation>Text 10</translation>
     </message>
     <message>
         <source>zmień</source>
-        <translation type="unfinished"></translation>
+        <translation>change</translation>
     </message>
     <message>
         <source>zmień: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>change: %1</translation>
     </message>
     <message>
         <source>Preferencje</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferences</translation>
     </message>
     <message>
         <source>Kolor punktów
 kontrolnych:</source>
-        <translation type="unfinished"></translation>
+        <translation>Control point
+colour:</translation>
     </message>
     <message>
         <source>Ogólne</source>
-        <translation type="unfinished"></translation>
+        <translation>General</translation>
     </message>
     <message>
         <source>Kolor tła:</source>
-        <translation type="unfinished"></translation>
+        <translation>Background colour:</translation>
     </message>
     <message>
         <source>Teren</source>
-        <translation type="unfinished"></translation>
+        <translation>Site</translation>
     </message>
     <message>
         <source>System nawadniający</source>
-        <translation type="unfinished"></translation>
+        <translation>Irrigation system</translation>
     </message>
     <message>
         <source>Kolor zasięgów:</source>
-        <translation type="unfinished"></translation>
+        <translation>Radius colour:</translation>
     </message>
     <message>
         <source>Kolor punktów kontrolnych terenu</source>
-        <translation type="unfinished"></translation>
+        <translation>Site control point colour</translation>
     </message>
     <message>
         <source>Kolor punktów kontrolnych systemu</source>
-        <translation type="unfinished"></translation>
+        <translation>System control point colour</translation>
     </message>
     <message>
         <source>Ustawienia opisów</source>
-        <translation type="unfinished"></translation>
+        <translation>Label settings</translation>
     </message>
     <message>
         <source>Kolor opisów:</source>
-        <translation type="unfinished"></translation>
+        <translation>Label colour:</translation>
     </message>
     <message>
         <source>Czcionka</source>
-        <translation type="unfinished"></translation>
+        <translation>Font</translation>
     </message>
     <message>
         <source>Rozmiar</source>
-        <translation type="unfinished"></translation>
+        <translation>Size</translation>
     </message>
     <message>
         <source>Styl</source>
-        <translation type="unfinished"></translation>
+        <translation>Style</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Bold</source>
-        <translation type="unfinished"></translation>
+        <translation>Bold</translation>
     </message>
     <message>
         <source>Automatycznie zapisuj projekt co:</source>
-        <translation type="unfinished"></translation>
+        <translation>Autosave the project every:</translation>
     </message>
     <message>
         <source>0 - wyłącza autozapis</source>
-        <translation type="unfinished"></translation>
+        <translation>0 - autosave off</translation>
     </message>
     <message>
         <source>Grubość lini na wydruku </source>
-        <translation type="unfinished"></translation>
+        <translation>Printed line width </translation>
     </message>
     <message>
         <source>Zasięgów zraszaczy</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprinkler radii</translation>
     </message>
     <message>
         <source>Rur</source>
-        <translation type="unfinished"></translation>
+        <translation>Pipes</translation>
     </message>
     <message>
         <source>Kabli</source>
-        <translation type="unfinished"></translation>
+        <translation>Cables</translation>
     </message>
     <message>
         <source>Linii kroplujących</source>
-        <translation type="unfinished"></translation>
+        <translation>Drip lines</translation>
     </message>
     <message>
         <source>Nie można zapisać ustawień.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot save the settings.</translation>
     </message>
     <message>
         <source>Info!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Zachowaj</source>
-        <translation type="unfinished"></translation>
+        <translation>Save</translation>
     </message>
     <message>
         <source>Nie można zapisać ustawień (wnd.ini).</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot save the settings (wnd.ini).</translation>
     </message>
 </context>
 <context>
     <name>CDlgSourceParams</name>
     <message>
         <source>Parametry źródła wody</source>
-        <translation type="unfinished"></translation>
+        <translation>Water source parameters</translation>
     </message>
     <message>
         <source>Ciśnienie robocze (dynamiczne).:</source>
-        <translation type="unfinished"></translation>
+        <translation>Operating pressure (dynamic):</translation>
     </message>
     <message>
         <source>Wydajność................................:</source>
-        <translation type="unfinished"></translation>
+        <translation>Capacity.................................:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Anuluj</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Nieprawidłowe parametry źródła wody.</source>
-        <translation type="unfinished"></translation>
+        <translation>Invalid water source parameters.</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
 </context>
 <context>
     <name>CDlgStaticNozzles</name>
     <message>
         <source>Wybierz dyszę</source>
-        <translation type="unfinished"></translation>
+        <translation>Select nozzle</translation>
     </message>
     <message>
         <source>Dysze</source>
-        <translation type="unfinished"></translation>
+        <translation>Nozzles</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Anuluj</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
     <name>CDlgSystemParams</name>
     <message>
         <source>Wykorzystanie źródła</source>
-        <translation type="unfinished"></translation>
+        <translation>Source capacity used</translation>
     </message>
 </context>
 <context>
     <name>CDlgTextIn</name>
     <message>
         <source>Podaj nazwę:</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter name:</translation>
     </message>
 </context>
 <context>
     <name>CDlgTransform</name>
     <message>
         <source>Transformuj obiekt</source>
-        <translation type="unfinished"></translation>
+        <translation>Transform object</translation>
     </message>
     <message>
         <source>Obrót(w stopniach)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotation (degrees)</translation>
     </message>
     <message>
         <source>Obrót</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotation</translation>
     </message>
     <message>
         <source>Kąt obrotu</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotation angle</translation>
     </message>
     <message>
         <source>Skalowanie</source>
-        <translation type="unfinished"></translation>
+        <translation>Scaling</translation>
     </message>
     <message>
         <source>jednorodne</source>
-        <translation type="unfinished"></translation>
+        <translation>uniform</translation>
     </message>
     <message>
         <source>niejednorodne</source>
-        <translation type="unfinished"></translation>
+        <translation>non-uniform</translation>
     </message>
     <message>
         <source>Skala</source>
-        <translation type="unfinished"></translation>
+        <translation>Scale</translation>
     </message>
     <message>
         <source>Skala X</source>
-        <translation type="unfinished"></translation>
+        <translation>Scale X</translation>
     </message>
     <message>
         <source>Skala Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Scale Y</translation>
     </message>
     <message>
         <source>Zastosuj</source>
-        <translation type="unfinished"></translation>
+        <translation>Apply</translation>
     </message>
     <message>
         <source>Wyjdź</source>
-        <translation type="unfinished"></translation>
+        <translation>Exit</translation>
     </message>
 </context>
 <context>
     <name>CDlgVoltageDrop</name>
     <message>
         <source>Parametry kabli</source>
-        <translation type="unfinished"></translation>
+        <translation>Cable Parameters</translation>
     </message>
     <message>
         <source>Wskaż kabel</source>
-        <translation type="unfinished"></translation>
+        <translation>Pick cable</translation>
     </message>
     <message>
         <source>Wybierz liczbę żył i przekrój kabla</source>
-        <translation type="unfinished"></translation>
+        <translation>Select cable cores and cross-section</translation>
     </message>
     <message>
         <source>Oblicz</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculate</translation>
     </message>
     <message>
         <source>--------------------Wyniki-----------------------</source>
-        <translation type="unfinished"></translation>
+        <translation>--------------------Results----------------------</translation>
     </message>
     <message>
         <source>Długość:</source>
-        <translation type="unfinished"></translation>
+        <translation>Length:</translation>
     </message>
     <message>
         <source>Spadek napięcia:</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltage drop:</translation>
     </message>
     <message>
         <source>Zastosuj</source>
-        <translation type="unfinished"></translation>
+        <translation>Apply</translation>
     </message>
 </context>
 <context>
     <name>CDxfPreview</name>
     <message>
         <source>Podgląd importu</source>
-        <translation type="unfinished"></translation>
+        <translation>Import preview</translation>
     </message>
     <message>
         <source>Nic do zaimportowania</source>
-        <translation type="unfinished"></translation>
+        <translation>Nothing to import</translation>
     </message>
 </context>
 <context>
     <name>CGetPaperSize</name>
     <message>
         <source>Podaj liczbę od 0 do 1000.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter a number from 0 to 1000.</translation>
     </message>
     <message>
         <source>Podaj rozmiar papieru</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter paper size</translation>
     </message>
     <message>
         <source>Szerokość[cm]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Width[cm]:</translation>
     </message>
     <message>
         <source>Wysokość[cm]:</source>
-        <translation type="unfinished"></translation>
+        <translation>Height[cm]:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Anuluj</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
     <name>CMainFrame</name>
     <message>
         <source>Rysuj okrąg</source>
-        <translation type="unfinished"></translation>
+        <translation>Draw circle</translation>
     </message>
     <message>
         <source>Rysuj elipsę</source>
-        <translation type="unfinished"></translation>
+        <translation>Draw ellipse</translation>
     </message>
     <message>
         <source>Rysuj prostokąt</source>
-        <translation type="unfinished"></translation>
+        <translation>Draw rectangle</translation>
     </message>
     <message>
         <source>Rysuj obszar</source>
-        <translation type="unfinished"></translation>
+        <translation>Draw area</translation>
     </message>
     <message>
         <source>Rysuj łamaną</source>
-        <translation type="unfinished"></translation>
+        <translation>Draw polyline</translation>
     </message>
     <message>
         <source>Wstaw tekst</source>
-        <translation type="unfinished"></translation>
+        <translation>Insert text</translation>
     </message>
     <message>
         <source>Wstaw obraz rastrowy</source>
-        <translation type="unfinished"></translation>
+        <translation>Insert raster image</translation>
     </message>
     <message>
         <source>Wymiaruj</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimension</translation>
     </message>
     <message>
         <source>Przesuń plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Pan plan</translation>
     </message>
     <message>
         <source>Edytuj obiekt</source>
-        <translation type="unfinished"></translation>
+        <translation>Edit object</translation>
     </message>
     <message>
         <source>Zaznacz obiekt</source>
-        <translation type="unfinished"></translation>
+        <translation>Select object</translation>
     </message>
     <message>
         <source>Cofnij</source>
-        <translation type="unfinished"></translation>
+        <translation>Undo</translation>
     </message>
     <message>
         <source>Ponów</source>
-        <translation type="unfinished"></translation>
+        <translation>Redo</translation>
     </message>
     <message>
         <source>Podział systemu na sekcje</source>
-        <translation type="unfinished"></translation>
+        <translation>Divide system into zones</translation>
     </message>
     <message>
         <source>Parametry hydrauliczne systemu</source>
-        <translation type="unfinished"></translation>
+        <translation>System hydraulic parameters</translation>
     </message>
     <message>
         <source>Budynek</source>
-        <translation type="unfinished"></translation>
+        <translation>Building</translation>
     </message>
     <message>
         <source>Nawierzchnia utwardzona</source>
-        <translation type="unfinished"></translation>
+        <translation>Paving</translation>
     </message>
     <message>
         <source>Oczko wodne/basen</source>
-        <translation type="unfinished"></translation>
+        <translation>Pond/pool</translation>
     </message>
     <message>
         <source>Trawnik</source>
-        <translation type="unfinished"></translation>
+        <translation>Lawn</translation>
     </message>
     <message>
         <source>Żywopłot</source>
-        <translation type="unfinished"></translation>
+        <translation>Hedge</translation>
     </message>
     <message>
         <source>Drzewo/Krzew</source>
-        <translation type="unfinished"></translation>
+        <translation>Tree/Shrub</translation>
     </message>
     <message>
         <source>Kwiaty</source>
-        <translation type="unfinished"></translation>
+        <translation>Flower beds</translation>
     </message>
     <message>
         <source>Inne</source>
-        <translation type="unfinished"></translation>
+        <translation>Other</translation>
     </message>
     <message>
         <source>&amp;Plik</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;File</translation>
     </message>
     <message>
         <source>Nowy projekt</source>
-        <translation type="unfinished"></translation>
+        <translation>New Project</translation>
     </message>
     <message>
         <source>Otwórz</source>
-        <translation type="unfinished"></translation>
+        <translation>Open</translation>
     </message>
     <message>
         <source>Zapisz</source>
-        <translation type="unfinished"></translation>
+        <translation>Save</translation>
     </message>
     <message>
         <source>Zapisz jako</source>
-        <translation type="unfinished"></translation>
+        <translation>Save As</translation>
     </message>
     <message>
         <source>Zamknij</source>
-        <translation type="unfinished"></translation>
+        <translation>Close</translation>
     </message>
     <message>
         <source>Importuj plan DXF...</source>
-        <translation type="unfinished"></translation>
+        <translation>Import DXF Plan...</translation>
     </message>
     <message>
         <source>Eksportuj DXF...</source>
-        <translation type="unfinished"></translation>
+        <translation>Export DXF...</translation>
     </message>
     <message>
         <source>Eksportuj SVG...</source>
-        <translation type="unfinished"></translation>
+        <translation>Export SVG...</translation>
     </message>
     <message>
         <source>Pogląd wydruku</source>
-        <translation type="unfinished"></translation>
+        <translation>Print Preview</translation>
     </message>
     <message>
         <source>Drukuj</source>
-        <translation type="unfinished"></translation>
+        <translation>Print</translation>
     </message>
     <message>
         <source>Właściwości</source>
-        <translation type="unfinished"></translation>
+        <translation>Properties</translation>
     </message>
     <message>
         <source>Wyjście</source>
-        <translation type="unfinished"></translation>
+        <translation>Exit</translation>
     </message>
     <message>
         <source>&amp;Widok</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;View</translation>
     </message>
     <message>
         <source>&amp;Pasek statusu</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Status Bar</translation>
     </message>
     <message>
         <source>Mapa opadu</source>
-        <translation type="unfinished"></translation>
+        <translation>Precipitation Map</translation>
     </message>
     <message>
         <source>Mapa ciśnienia</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressure Map</translation>
     </message>
     <message>
         <source>Ustawienia</source>
-        <translation type="unfinished"></translation>
+        <translation>Settings</translation>
     </message>
     <message>
         <source>Preferencje</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferences</translation>
     </message>
     <message>
         <source>Ustawienia siatki</source>
-        <translation type="unfinished"></translation>
+        <translation>Grid Settings</translation>
     </message>
     <message>
         <source>Baza elementów</source>
-        <translation type="unfinished"></translation>
+        <translation>Parts Catalogue</translation>
     </message>
     <message>
         <source>Przeglądaj</source>
-        <translation type="unfinished"></translation>
+        <translation>Browse</translation>
     </message>
     <message>
         <source>Zestawy</source>
-        <translation type="unfinished"></translation>
+        <translation>Sets</translation>
     </message>
     <message>
         <source>Projektowanie</source>
-        <translation type="unfinished"></translation>
+        <translation>Design</translation>
     </message>
     <message>
         <source>Rozmieść zraszacze w zaznaczonym obszarze</source>
-        <translation type="unfinished"></translation>
+        <translation>Lay Out Sprinklers in Selected Area</translation>
     </message>
     <message>
         <source>Podziel na sekcje automatycznie</source>
-        <translation type="unfinished"></translation>
+        <translation>Divide into Zones Automatically</translation>
     </message>
     <message>
         <source>Poprowadź rury</source>
-        <translation type="unfinished"></translation>
+        <translation>Route Pipes</translation>
     </message>
     <message>
         <source>Zaprojektuj automatycznie</source>
-        <translation type="unfinished"></translation>
+        <translation>Design Automatically</translation>
     </message>
     <message>
         <source>Klimat i gleba...</source>
-        <translation type="unfinished"></translation>
+        <translation>Climate and Soil...</translation>
     </message>
     <message>
         <source>Harmonogram nawadniania</source>
-        <translation type="unfinished"></translation>
+        <translation>Irrigation Schedule</translation>
     </message>
     <message>
         <source>Raporty</source>
-        <translation type="unfinished"></translation>
+        <translation>Reports</translation>
     </message>
     <message>
         <source>Ceny - mnożnik</source>
-        <translation type="unfinished"></translation>
+        <translation>Price Multiplier</translation>
     </message>
     <message>
         <source>Ceny - podatek VAT</source>
-        <translation type="unfinished"></translation>
+        <translation>VAT Rate</translation>
     </message>
     <message>
         <source>Kosztorys z podziałem na sekcje</source>
-        <translation type="unfinished"></translation>
+        <translation>Cost Estimate by Zone</translation>
     </message>
     <message>
         <source>Dodaj do raportu elementy z bazy danych</source>
-        <translation type="unfinished"></translation>
+        <translation>Add Catalogue Items to Report</translation>
     </message>
     <message>
         <source>Otwórz w MS Word</source>
-        <translation type="unfinished"></translation>
+        <translation>Open in MS Word</translation>
     </message>
     <message>
         <source>Zapisz raport elementów</source>
-        <translation type="unfinished"></translation>
+        <translation>Save Report</translation>
     </message>
     <message>
         <source>Drukuj raport elementów</source>
-        <translation type="unfinished"></translation>
+        <translation>Print Report</translation>
     </message>
     <message>
         <source>Eksportuj CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Export CSV</translation>
     </message>
     <message>
         <source>Eksportuj PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Export PDF</translation>
     </message>
     <message>
         <source>Kosztorys zbiorczy</source>
-        <translation type="unfinished"></translation>
+        <translation>Summary Cost Estimate</translation>
     </message>
     <message>
         <source>Drukuj raport elementów </source>
-        <translation type="unfinished"></translation>
+        <translation>Print Report </translation>
     </message>
     <message>
         <source>Informacje o projekcie</source>
-        <translation type="unfinished"></translation>
+        <translation>Project Information</translation>
     </message>
     <message>
         <source>Zapisz </source>
-        <translation type="unfinished"></translation>
+        <translation>Save </translation>
     </message>
     <message>
         <source>Drukuj program sterownika</source>
-        <translation type="unfinished"></translation>
+        <translation>Print Controller Program</translation>
     </message>
     <message>
         <source>Analiza nawadniania</source>
-        <translation type="unfinished"></translation>
+        <translation>Coverage Analysis</translation>
     </message>
     <message>
         <source>Analiza hydrauliczna sieci</source>
-        <translation type="unfinished"></translation>
+        <translation>Network Hydraulic Analysis</translation>
     </message>
     <message>
         <source>&amp;Pomoc</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Help</translation>
     </message>
     <message>
         <source>Pomoc</source>
-        <translation type="unfinished"></translation>
+        <translation>Help</translation>
     </message>
     <message>
         <source>&amp;O programie...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;About...</translation>
     </message>
     <message>
         <source>Rysowanie</source>
-        <translation type="unfinished"></translation>
+        <translation>Drawing</translation>
     </message>
     <message>
         <source>Wypełnienia</source>
-        <translation type="unfinished"></translation>
+        <translation>Fills</translation>
     </message>
     <message>
         <source>Elementy systemu</source>
-        <translation type="unfinished"></translation>
+        <translation>System Components</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>Nie wstawiono źródła wody !!!</source>
-        <translation type="unfinished"></translation>
+        <translation>No water source has been placed.</translation>
     </message>
     <message>
         <source>Najpierw wybierz dyszę !!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Select a nozzle first.</translation>
     </message>
     <message>
         <source>Brak zestawów połączeniowych. Zestaw tworzy się w oknie &quot;Zestawy&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>There are no connection sets. Sets are created in the &quot;Sets&quot; window.</translation>
     </message>
     <message>
         <source>W bazie danych nie ma elementów tego rodzaju.</source>
-        <translation type="unfinished"></translation>
+        <translation>There are no items of this kind in the database.</translation>
     </message>
     <message>
         <source>Gotów</source>
-        <translation type="unfinished"></translation>
+        <translation>Ready</translation>
     </message>
     <message>
         <source>Położenie wskaźnika na planie [m]</source>
-        <translation type="unfinished"></translation>
+        <translation>Pointer position on the plan [m]</translation>
     </message>
     <message>
         <source>Nowy</source>
-        <translation type="unfinished"></translation>
+        <translation>Untitled</translation>
     </message>
     <message>
         <source>Musisz najpierw stworzyc nowy projekt, albo otworzyc istniejacy</source>
-        <translation type="unfinished"></translation>
+        <translation>You must first create a new project or open an existing one</translation>
     </message>
     <message>
         <source>Info !!!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>Czy chcesz zapisać zmiany w pliku ???</source>
-        <translation type="unfinished"></translation>
+        <translation>Do you want to save the changes to the file?</translation>
     </message>
     <message>
         <source>Pytanie !!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Question</translation>
     </message>
     <message>
         <source>Importuj plan DXF</source>
-        <translation type="unfinished"></translation>
+        <translation>Import DXF Plan</translation>
     </message>
     <message>
         <source>Rysunki DXF (*.dxf *.DXF);;Wszystkie pliki (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>DXF drawings (*.dxf *.DXF);;All files (*)</translation>
     </message>
     <message>
         <source>Eksportuj DXF</source>
-        <translation type="unfinished"></translation>
+        <translation>Export DXF</translation>
     </message>
     <message>
         <source>Rysunki DXF (*.dxf);;Wszystkie pliki (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>DXF drawings (*.dxf);;All files (*)</translation>
     </message>
     <message>
         <source>Zapisano rysunek DXF: %1 (obiektów: %2, warstw: %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>DXF drawing saved: %1 (objects: %2, layers: %3)</translation>
     </message>
     <message>
         <source>Eksportuj SVG</source>
-        <translation type="unfinished"></translation>
+        <translation>Export SVG</translation>
     </message>
     <message>
         <source>Rysunki SVG (*.svg);;Wszystkie pliki (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>SVG drawings (*.svg);;All files (*)</translation>
     </message>
     <message>
         <source>Zapisano rysunek SVG: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>SVG drawing saved: %1</translation>
     </message>
     <message>
         <source>Projekty (*.prj);;Wszystkie pliki (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Projects (*.prj);;All files (*)</translation>
     </message>
     <message>
         <source>Info!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>Błąd pliku bitmapy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitmap file error.</translation>
     </message>
     <message>
         <source>Błąd</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Zeby wstawic bitmape musi byc otwarty projekt</source>
-        <translation type="unfinished"></translation>
+        <translation>A project must be open to insert a bitmap</translation>
     </message>
     <message>
         <source>Info !!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>Skalę rysunku ustalono z georeferencji obrazu. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Drawing scale set from the image georeferencing. %1</translation>
     </message>
     <message>
         <source>Musisz najpierw stworzyć projekt, albo otworzyć istniejący</source>
-        <translation type="unfinished"></translation>
+        <translation>You must first create a project or open an existing one</translation>
     </message>
     <message>
         <source>Zapisano plik: </source>
-        <translation type="unfinished"></translation>
+        <translation>File saved: </translation>
     </message>
     <message>
         <source>Sekcji z nowymi rurami: %1, rury boczne %2 m, rura główna %3 m, zaworów: %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zones with new pipes: %1, laterals %2 m, main line %3 m, valves: %4.</translation>
     </message>
     <message>
         <source>Zaznacz na planie trawnik, kwiaty, drzewa i krzewy, żywopłot albo obszar „Inne”, w którym mają stanąć zraszacze.</source>
-        <translation type="unfinished"></translation>
+        <translation>Select on the plan the lawn, flower bed, trees and shrubs, hedge or “Other” area where the sprinklers are to go.</translation>
     </message>
     <message>
         <source>Rozmieść zraszacze</source>
-        <translation type="unfinished"></translation>
+        <translation>Lay Out Sprinklers</translation>
     </message>
     <message>
         <source>Nie można zapisać pliku zestawów (sets.zdb).</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot save the sets file (sets.zdb).</translation>
     </message>
     <message>
         <source>Musi być otwarty projekt aby ustawić parametry siatki.</source>
-        <translation type="unfinished"></translation>
+        <translation>A project must be open to set the grid parameters.</translation>
     </message>
     <message>
         <source>Zestawienia (*.html);;Wszystkie pliki (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bills of materials (*.html);;All files (*)</translation>
     </message>
     <message>
         <source>CSV (*.csv);;Wszystkie pliki (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV (*.csv);;All files (*)</translation>
     </message>
     <message>
         <source>PDF (*.pdf);;Wszystkie pliki (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF (*.pdf);;All files (*)</translation>
     </message>
 </context>
 <context>
     <name>CMainToolBar</name>
     <message>
         <source>Opcje</source>
-        <translation type="unfinished"></translation>
+        <translation>Options</translation>
     </message>
     <message>
         <source>Nowy projekt</source>
-        <translation type="unfinished"></translation>
+        <translation>New project</translation>
     </message>
     <message>
         <source>Otwórz projekt</source>
-        <translation type="unfinished"></translation>
+        <translation>Open project</translation>
     </message>
     <message>
         <source>Zapisz projekt</source>
-        <translation type="unfinished"></translation>
+        <translation>Save project</translation>
     </message>
     <message>
         <source>Drukuj/Opcje drukowania</source>
-        <translation type="unfinished"></translation>
+        <translation>Print/Print options</translation>
     </message>
     <message>
         <source>Podgląd wydruku</source>
-        <translation type="unfinished"></translation>
+        <translation>Print preview</translation>
     </message>
     <message>
         <source>Włącz/Wyłącz siatkę</source>
-        <translation type="unfinished"></translation>
+        <translation>Toggle grid</translation>
     </message>
     <message>
         <source>Włącz/Wyłącz przyciąganie do siatki</source>
-        <translation type="unfinished"></translation>
+        <translation>Toggle snap to grid</translation>
     </message>
     <message>
         <source>Włącz/Wyłącz ORTO</source>
-        <translation type="unfinished"></translation>
+        <translation>Toggle ORTHO</translation>
     </message>
     <message>
         <source>Powiększ widok</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom in</translation>
     </message>
     <message>
         <source>Pomniejsz widok</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom out</translation>
     </message>
     <message>
         <source>Zoom:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom:</translation>
     </message>
     <message>
         <source>Powiększenie</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>Edytuj</source>
-        <translation type="unfinished"></translation>
+        <translation>Edit</translation>
     </message>
     <message>
         <source>Selektywna edycja</source>
-        <translation type="unfinished"></translation>
+        <translation>Selective editing</translation>
     </message>
     <message>
         <source>Wszystko</source>
-        <translation type="unfinished"></translation>
+        <translation>All</translation>
     </message>
     <message>
         <source>Teren</source>
-        <translation type="unfinished"></translation>
+        <translation>Site</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>System</translation>
     </message>
     <message>
         <source>Wybierz z listy</source>
-        <translation type="unfinished"></translation>
+        <translation>Pick from list</translation>
     </message>
     <message>
         <source>Wybór obiektu z listy</source>
-        <translation type="unfinished"></translation>
+        <translation>Select an object from the list</translation>
     </message>
     <message>
         <source>Ukryj tło</source>
-        <translation type="unfinished"></translation>
+        <translation>Hide background</translation>
     </message>
     <message>
         <source>Ukryj/Pokaż bitmapę</source>
-        <translation type="unfinished"></translation>
+        <translation>Hide/show background image</translation>
     </message>
     <message>
         <source>Wypełnienie</source>
-        <translation type="unfinished"></translation>
+        <translation>Fill</translation>
     </message>
     <message>
         <source>Włącz/Wyłącz wypełnienia</source>
-        <translation type="unfinished"></translation>
+        <translation>Toggle fills</translation>
     </message>
     <message>
         <source>Punkty  kontrolne</source>
-        <translation type="unfinished"></translation>
+        <translation>Control points</translation>
     </message>
     <message>
         <source>Włącz/Wyłącz punkty kontrolne</source>
-        <translation type="unfinished"></translation>
+        <translation>Toggle control points</translation>
     </message>
     <message>
         <source>Zasięgi</source>
-        <translation type="unfinished"></translation>
+        <translation>Radii</translation>
     </message>
     <message>
         <source>Włącz/Wyłącz zasięgi</source>
-        <translation type="unfinished"></translation>
+        <translation>Toggle radii</translation>
     </message>
     <message>
         <source>Opisy</source>
-        <translation type="unfinished"></translation>
+        <translation>Labels</translation>
     </message>
     <message>
         <source>Włącz/Wyłącz opisy</source>
-        <translation type="unfinished"></translation>
+        <translation>Toggle labels</translation>
     </message>
     <message>
         <source>Wydatki</source>
-        <translation type="unfinished"></translation>
+        <translation>Flows</translation>
     </message>
     <message>
         <source>Włącz/Wyłącz wydatki</source>
-        <translation type="unfinished"></translation>
+        <translation>Toggle flows</translation>
     </message>
     <message>
         <source>Opad</source>
-        <translation type="unfinished"></translation>
+        <translation>Precip.</translation>
     </message>
     <message>
         <source>Włącz/Wyłącz mapę opadu (mm/h) na terenie do nawadniania (Ctrl+M)</source>
-        <translation type="unfinished"></translation>
+        <translation>Toggle the precipitation map (mm/h) over the irrigated area (Ctrl+M)</translation>
     </message>
     <message>
         <source>Sekcja, której opad pokazuje mapa</source>
-        <translation type="unfinished"></translation>
+        <translation>Zone shown on the precipitation map</translation>
     </message>
     <message>
         <source>Sekcja opadu</source>
-        <translation type="unfinished"></translation>
+        <translation>Map zone</translation>
     </message>
     <message>
         <source>Wszystkie sekcje</source>
-        <translation type="unfinished"></translation>
+        <translation>All zones</translation>
     </message>
     <message>
         <source>Analiza nawadniania</source>
-        <translation type="unfinished"></translation>
+        <translation>Coverage analysis</translation>
     </message>
     <message>
         <source>Analiza nawadniania: opad, równomierność i czasy pracy sekcji (Ctrl+R)</source>
-        <translation type="unfinished"></translation>
+        <translation>Irrigation analysis: precipitation, uniformity and zone run times (Ctrl+R)</translation>
     </message>
     <message>
         <source>Ciśnienie</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressure</translation>
     </message>
     <message>
         <source>Włącz/Wyłącz mapę ciśnienia: prędkość wody w rurach i ciśnienie głowic (Ctrl+Shift+M)</source>
-        <translation type="unfinished"></translation>
+        <translation>Toggle the pressure map: water velocity in the pipes and head pressures (Ctrl+Shift+M)</translation>
     </message>
     <message>
         <source>Analiza sieci</source>
-        <translation type="unfinished"></translation>
+        <translation>Network analysis</translation>
     </message>
     <message>
         <source>Analiza hydrauliczna sieci: ciśnienie głowic, przepływ i prędkość w rurach, dobór średnic (Ctrl+H)</source>
-        <translation type="unfinished"></translation>
+        <translation>Network hydraulic analysis: head pressures, flow and velocity in the pipes, pipe sizing (Ctrl+H)</translation>
     </message>
     <message>
         <source>Analiza hydrauliczna sieci</source>
-        <translation type="unfinished"></translation>
+        <translation>Network hydraulic analysis</translation>
     </message>
     <message>
         <source>Sekcja %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zone %1</translation>
     </message>
 </context>
 <context>
     <name>CPPrevTool</name>
     <message>
         <source>Podgląd</source>
-        <translation type="unfinished"></translation>
+        <translation>Preview</translation>
     </message>
     <message>
         <source>Powiększ widok</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom in</translation>
     </message>
     <message>
         <source>Pomniejsz widok</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom out</translation>
     </message>
     <message>
         <source>Zoom:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom:</translation>
     </message>
     <message>
         <source>Powiększenie</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>Linie:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lines:</translation>
     </message>
     <message>
         <source>Skala:</source>
-        <translation type="unfinished"></translation>
+        <translation>Scale:</translation>
     </message>
     <message>
         <source>Ustal skalę</source>
-        <translation type="unfinished"></translation>
+        <translation>Set scale</translation>
     </message>
     <message>
         <source>Zmienia skalę rysunku</source>
-        <translation type="unfinished"></translation>
+        <translation>Changes the drawing scale</translation>
     </message>
     <message>
         <source>Drukuj wypełnienie trawnika</source>
-        <translation type="unfinished"></translation>
+        <translation>Print lawn fill</translation>
     </message>
     <message>
         <source>Drukuj podkład</source>
-        <translation type="unfinished"></translation>
+        <translation>Print background</translation>
     </message>
     <message>
         <source>Drukuj siatkę</source>
-        <translation type="unfinished"></translation>
+        <translation>Print grid</translation>
     </message>
     <message>
         <source>Legenda</source>
-        <translation type="unfinished"></translation>
+        <translation>Legend</translation>
     </message>
     <message>
         <source>Legenda i zestawienie urządzeń na arkuszu</source>
-        <translation type="unfinished"></translation>
+        <translation>Legend and equipment schedule on the sheet</translation>
     </message>
     <message>
         <source>Podziałka</source>
-        <translation type="unfinished"></translation>
+        <translation>Scale bar</translation>
     </message>
     <message>
         <source>Podziałka liniowa w metrach; przeciągnij ją na podglądzie, aby przesunąć</source>
-        <translation type="unfinished"></translation>
+        <translation>Scale bar in metres; drag it in the preview to move it</translation>
     </message>
     <message>
         <source>Północ</source>
-        <translation type="unfinished"></translation>
+        <translation>North</translation>
     </message>
     <message>
         <source>Strzałka północy; przeciągnij ją na podglądzie, aby przesunąć</source>
-        <translation type="unfinished"></translation>
+        <translation>North arrow; drag it in the preview to move it</translation>
     </message>
     <message>
         <source>Kierunek północy: stopnie w prawo od góry arkusza</source>
-        <translation type="unfinished"></translation>
+        <translation>North direction: degrees clockwise from the top of the sheet</translation>
     </message>
     <message>
         <source>Kierunek północy</source>
-        <translation type="unfinished"></translation>
+        <translation>North direction</translation>
     </message>
     <message>
         <source>Podziel na arkusze</source>
-        <translation type="unfinished"></translation>
+        <translation>Split into sheets</translation>
     </message>
     <message>
         <source>Plan większy od arkusza w tej skali drukuje się na kilku arkuszach z liniami podziału</source>
-        <translation type="unfinished"></translation>
+        <translation>A plan larger than the sheet at this scale is printed on several sheets with match lines</translation>
     </message>
     <message>
         <source>Arkusz</source>
-        <translation type="unfinished"></translation>
+        <translation>Sheet</translation>
     </message>
     <message>
         <source>Pokazany arkusz podzielonego planu</source>
-        <translation type="unfinished"></translation>
+        <translation>Sheet of the split plan shown</translation>
     </message>
     <message>
         <source>Papier</source>
-        <translation type="unfinished"></translation>
+        <translation>Paper</translation>
     </message>
     <message>
         <source>Układ</source>
-        <translation type="unfinished"></translation>
+        <translation>Layout</translation>
     </message>
     <message>
         <source>Poziomo</source>
-        <translation type="unfinished"></translation>
+        <translation>Landscape</translation>
     </message>
     <message>
         <source>Pionowo</source>
-        <translation type="unfinished"></translation>
+        <translation>Portrait</translation>
     </message>
     <message>
         <source>Pozycja planu</source>
-        <translation type="unfinished"></translation>
+        <translation>Plan position</translation>
     </message>
     <message>
         <source>Marginesy</source>
-        <translation type="unfinished"></translation>
+        <translation>Margins</translation>
     </message>
     <message>
         <source>Drukuj/Opcje drukowania</source>
-        <translation type="unfinished"></translation>
+        <translation>Print/Print options</translation>
     </message>
 </context>
 <context>
     <name>CPlovSysToolbar</name>
     <message>
         <source>Paleta</source>
-        <translation type="unfinished"></translation>
+        <translation>Palette</translation>
     </message>
     <message>
         <source>Źródło wody</source>
-        <translation type="unfinished"></translation>
+        <translation>Water source</translation>
     </message>
     <message>
         <source>Wstaw</source>
-        <translation type="unfinished"></translation>
+        <translation>Insert</translation>
     </message>
     <message>
         <source>Wstaw źródło wody</source>
-        <translation type="unfinished"></translation>
+        <translation>Insert water source</translation>
     </message>
     <message>
         <source>Zraszacze statyczne</source>
-        <translation type="unfinished"></translation>
+        <translation>Spray heads</translation>
     </message>
     <message>
         <source>Korpus zraszacza statycznego</source>
-        <translation type="unfinished"></translation>
+        <translation>Spray head body</translation>
     </message>
     <message>
         <source>Wybrana dysza</source>
-        <translation type="unfinished"></translation>
+        <translation>Selected nozzle</translation>
     </message>
     <message>
         <source>Wybierz dyszę</source>
-        <translation type="unfinished"></translation>
+        <translation>Select nozzle</translation>
     </message>
     <message>
         <source>Wstaw zraszacz statyczny</source>
-        <translation type="unfinished"></translation>
+        <translation>Insert spray head</translation>
     </message>
     <message>
         <source> Zraszacze obrotowe</source>
-        <translation type="unfinished"></translation>
+        <translation> Rotors</translation>
     </message>
     <message>
         <source>Zraszacz obrotowy</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotor</translation>
     </message>
     <message>
         <source>Dysza zraszacza obrotowego</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotor nozzle</translation>
     </message>
     <message>
         <source>Dysze</source>
-        <translation type="unfinished"></translation>
+        <translation>Nozzles</translation>
     </message>
     <message>
         <source>Dysze zraszacza obrotowego</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotor nozzles</translation>
     </message>
     <message>
         <source>Zmień dyszę</source>
-        <translation type="unfinished"></translation>
+        <translation>Change nozzle</translation>
     </message>
     <message>
         <source>Wstaw zraszacz obrotowy</source>
-        <translation type="unfinished"></translation>
+        <translation>Insert rotor</translation>
     </message>
     <message>
         <source>Mikrozraszacze</source>
-        <translation type="unfinished"></translation>
+        <translation>Micro-sprinklers</translation>
     </message>
     <message>
         <source>Mikrozraszacz</source>
-        <translation type="unfinished"></translation>
+        <translation>Micro-sprinkler</translation>
     </message>
     <message>
         <source>Wstaw mikrozraszacz</source>
-        <translation type="unfinished"></translation>
+        <translation>Insert micro-sprinkler</translation>
     </message>
     <message>
         <source>Mikrozraszacze HADAR</source>
-        <translation type="unfinished"></translation>
+        <translation>HADAR micro-sprinklers</translation>
     </message>
     <message>
         <source>Wkładka</source>
-        <translation type="unfinished"></translation>
+        <translation>Insert</translation>
     </message>
     <message>
         <source>Dysza wkładki</source>
-        <translation type="unfinished"></translation>
+        <translation>Insert nozzle</translation>
     </message>
     <message>
         <source>Dysze wkładki</source>
-        <translation type="unfinished"></translation>
+        <translation>Insert nozzles</translation>
     </message>
     <message>
         <source>Wstaw mikrozraszacz HADAR</source>
-        <translation type="unfinished"></translation>
+        <translation>Insert HADAR micro-sprinkler</translation>
     </message>
     <message>
         <source>Seria RWS</source>
-        <translation type="unfinished"></translation>
+        <translation>RWS series</translation>
     </message>
     <message>
         <source>Wstaw RWS</source>
-        <translation type="unfinished"></translation>
+        <translation>Insert RWS</translation>
     </message>
     <message>
         <source>Linie kroplujące</source>
-        <translation type="unfinished"></translation>
+        <translation>Drip lines</translation>
     </message>
     <message>
         <source>Linia kroplująca</source>
-        <translation type="unfinished"></translation>
+        <translation>Drip line</translation>
     </message>
     <message>
         <source>Wstaw linię kroplującą</source>
-        <translation type="unfinished"></translation>
+        <translation>Insert drip line</translation>
     </message>
     <message>
         <source>Zmień typ</source>
-        <translation type="unfinished"></translation>
+        <translation>Change type</translation>
     </message>
     <message>
         <source>Zmień typ linii kroplującej</source>
-        <translation type="unfinished"></translation>
+        <translation>Change drip line type</translation>
     </message>
     <message>
         <source>Rury</source>
-        <translation type="unfinished"></translation>
+        <translation>Pipes</translation>
     </message>
     <message>
         <source>Parametry rury głównej</source>
-        <translation type="unfinished"></translation>
+        <translation>Main line parameters</translation>
     </message>
     <message>
         <source>Parametry rur bocznych</source>
-        <translation type="unfinished"></translation>
+        <translation>Lateral parameters</translation>
     </message>
     <message>
         <source>Kalkulator</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculator</translation>
     </message>
     <message>
         <source>Rysuj rurę</source>
-        <translation type="unfinished"></translation>
+        <translation>Draw pipe</translation>
     </message>
     <message>
         <source>Zestawy połączeniowe</source>
-        <translation type="unfinished"></translation>
+        <translation>Connection sets</translation>
     </message>
     <message>
         <source>Zestaw połączeniowy</source>
-        <translation type="unfinished"></translation>
+        <translation>Connection set</translation>
     </message>
     <message>
         <source>Wstaw zestaw połączeniowy</source>
-        <translation type="unfinished"></translation>
+        <translation>Insert connection set</translation>
     </message>
     <message>
         <source>Studzienki</source>
-        <translation type="unfinished"></translation>
+        <translation>Valve boxes</translation>
     </message>
     <message>
         <source>Studzienka</source>
-        <translation type="unfinished"></translation>
+        <translation>Valve box</translation>
     </message>
     <message>
         <source>Wstaw studzienkę</source>
-        <translation type="unfinished"></translation>
+        <translation>Insert valve box</translation>
     </message>
     <message>
         <source>Zawory elektromagnetyczne</source>
-        <translation type="unfinished"></translation>
+        <translation>Solenoid valves</translation>
     </message>
     <message>
         <source>Zawór elektromagnetyczny</source>
-        <translation type="unfinished"></translation>
+        <translation>Solenoid valve</translation>
     </message>
     <message>
         <source>Wstaw zawór</source>
-        <translation type="unfinished"></translation>
+        <translation>Insert valve</translation>
     </message>
     <message>
         <source>Sterowniki</source>
-        <translation type="unfinished"></translation>
+        <translation>Controllers</translation>
     </message>
     <message>
         <source>Sterownik</source>
-        <translation type="unfinished"></translation>
+        <translation>Controller</translation>
     </message>
     <message>
         <source>Wstaw sterownik</source>
-        <translation type="unfinished"></translation>
+        <translation>Insert controller</translation>
     </message>
     <message>
         <source>Czujniki</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensors</translation>
     </message>
     <message>
         <source>Czujnik</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensor</translation>
     </message>
     <message>
         <source>Wstaw czujnik</source>
-        <translation type="unfinished"></translation>
+        <translation>Insert sensor</translation>
     </message>
     <message>
         <source>Kable</source>
-        <translation type="unfinished"></translation>
+        <translation>Cables</translation>
     </message>
     <message>
         <source>Parametry kabli</source>
-        <translation type="unfinished"></translation>
+        <translation>Cable parameters</translation>
     </message>
     <message>
         <source>Rysuj kabel</source>
-        <translation type="unfinished"></translation>
+        <translation>Draw cable</translation>
     </message>
 </context>
 <context>
     <name>CPrintPrevWnd</name>
     <message>
         <source>Podglad wydruku</source>
-        <translation type="unfinished"></translation>
+        <translation>Print Preview</translation>
     </message>
 </context>
 <context>
     <name>CPrintViewFrame</name>
     <message>
         <source>Dowolny</source>
-        <translation type="unfinished"></translation>
+        <translation>Custom</translation>
     </message>
     <message>
         <source>Pogląd wydruku</source>
-        <translation type="unfinished"></translation>
+        <translation>Print preview</translation>
     </message>
     <message>
         <source>Gotów</source>
-        <translation type="unfinished"></translation>
+        <translation>Ready</translation>
     </message>
     <message>
         <source>Legenda nie mieści się obok planu: drukuje się na osobnym arkuszu.</source>
-        <translation type="unfinished"></translation>
+        <translation>The legend does not fit beside the plan: it is printed on a separate sheet.</translation>
     </message>
     <message>
         <source>Plan nie mieści się na arkuszu w skali 1:%1: można go podzielić na %2 arkuszy (Podziel na arkusze).</source>
-        <translation type="unfinished"></translation>
+        <translation>The plan does not fit on one sheet at scale 1:%1: it can be split into %2 sheets (Split into sheets).</translation>
     </message>
     <message>
         <source>Plan podzielony na %1 arkuszy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plan split into %1 sheets.</translation>
     </message>
     <message>
         <source>&amp;Plik</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;File</translation>
     </message>
     <message>
         <source>Drukuj projekt</source>
-        <translation type="unfinished"></translation>
+        <translation>Print project</translation>
     </message>
     <message>
         <source>Powrót do projektu</source>
-        <translation type="unfinished"></translation>
+        <translation>Back to project</translation>
     </message>
     <message>
         <source>Rozmiar papieru</source>
-        <translation type="unfinished"></translation>
+        <translation>Paper size</translation>
     </message>
     <message>
         <source>Układ papieru</source>
-        <translation type="unfinished"></translation>
+        <translation>Orientation</translation>
     </message>
     <message>
         <source>Poziomo</source>
-        <translation type="unfinished"></translation>
+        <translation>Landscape</translation>
     </message>
     <message>
         <source>Pionowo</source>
-        <translation type="unfinished"></translation>
+        <translation>Portrait</translation>
     </message>
     <message>
         <source>Pozycja planu</source>
-        <translation type="unfinished"></translation>
+        <translation>Plan position</translation>
     </message>
     <message>
         <source>Ustal pozycję</source>
-        <translation type="unfinished"></translation>
+        <translation>Set position</translation>
     </message>
     <message>
         <source>Marginesy</source>
-        <translation type="unfinished"></translation>
+        <translation>Margins</translation>
     </message>
     <message>
         <source>Ustaw marginesy</source>
-        <translation type="unfinished"></translation>
+        <translation>Set margins</translation>
     </message>
     <message>
         <source>Dodatkowe ustawienia wydruku</source>
-        <translation type="unfinished"></translation>
+        <translation>Additional print settings</translation>
     </message>
     <message>
         <source>Podaj skalę od 1 do 99999.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter a scale from 1 to 99999.</translation>
     </message>
 </context>
 <context>
     <name>CProjWnd</name>
     <message>
         <source>Obróć opis</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotate label</translation>
     </message>
     <message>
         <source>Ukryj/Pokaż opis</source>
-        <translation type="unfinished"></translation>
+        <translation>Hide/Show label</translation>
     </message>
     <message>
         <source>Kopiuj...</source>
-        <translation type="unfinished"></translation>
+        <translation>Copy...</translation>
     </message>
     <message>
         <source>Usuń obiekt</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete object</translation>
     </message>
     <message>
         <source>Edytuj</source>
-        <translation type="unfinished"></translation>
+        <translation>Edit</translation>
     </message>
     <message>
         <source>Zmien parametry</source>
-        <translation type="unfinished"></translation>
+        <translation>Change parameters</translation>
     </message>
     <message>
         <source>Zapamiętaj zakres zraszania</source>
-        <translation type="unfinished"></translation>
+        <translation>Remember spray arc</translation>
     </message>
     <message>
         <source>Redukuj promień zraszania</source>
-        <translation type="unfinished"></translation>
+        <translation>Reduce spray radius</translation>
     </message>
     <message>
         <source>Transformuj</source>
-        <translation type="unfinished"></translation>
+        <translation>Transform</translation>
     </message>
     <message>
         <source>Przypisz/Zmień rodzaj wypełnienia</source>
-        <translation type="unfinished"></translation>
+        <translation>Assign/Change fill type</translation>
     </message>
     <message>
         <source>Rozmieść zraszacze</source>
-        <translation type="unfinished"></translation>
+        <translation>Lay out sprinklers</translation>
     </message>
     <message>
         <source>Wklej..</source>
-        <translation type="unfinished"></translation>
+        <translation>Paste...</translation>
     </message>
     <message>
         <source>Wyczyść schowek</source>
-        <translation type="unfinished"></translation>
+        <translation>Clear clipboard</translation>
     </message>
     <message>
         <source>Plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Plan</translation>
     </message>
     <message>
         <source>Opad: wszystkie sekcje</source>
-        <translation type="unfinished"></translation>
+        <translation>Precipitation: all zones</translation>
     </message>
     <message>
         <source>Opad: sekcja %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Precipitation: zone %1</translation>
     </message>
 </context>
 <context>
     <name>CScheduleChart</name>
     <message>
         <source>Zużycie wody w miesiącach</source>
-        <translation type="unfinished"></translation>
+        <translation>Monthly water use</translation>
     </message>
     <message>
         <source>Woda w miesiącu [m³]</source>
-        <translation type="unfinished"></translation>
+        <translation>Water per month [m³]</translation>
     </message>
 </context>
 <context>
     <name>Climate</name>
     <message>
         <source>Szerokość geograficzna musi leżeć między -90° a 90°.</source>
-        <translation type="unfinished"></translation>
+        <translation>Latitude must be between -90° and 90°.</translation>
     </message>
     <message>
         <source>Wysokość nad poziomem morza musi leżeć między -500 a 9000 m.</source>
-        <translation type="unfinished"></translation>
+        <translation>Altitude above sea level must be between -500 and 9000 m.</translation>
     </message>
     <message>
         <source>Wysokość pomiaru wiatru musi leżeć między 0,5 a 100 m.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wind measurement height must be between 0,5 and 100 m.</translation>
     </message>
     <message>
         <source>Podaj obie temperatury miesiąca albo żadną (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter both temperatures for the month or neither (%1).</translation>
     </message>
     <message>
         <source>Temperatura minimalna jest wyższa od maksymalnej (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>The minimum temperature is higher than the maximum (%1).</translation>
     </message>
     <message>
         <source>Temperatura poza zakresem -60..60 °C (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperature outside the range -60..60 °C (%1).</translation>
     </message>
     <message>
         <source>Wilgotność względna musi leżeć między 0 a 100 % (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Relative humidity must be between 0 and 100 % (%1).</translation>
     </message>
     <message>
         <source>Prędkość wiatru musi leżeć między 0 a 100 m/s (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Wind speed must be between 0 and 100 m/s (%1).</translation>
     </message>
     <message>
         <source>Usłonecznienie musi leżeć między 0 a 24 h na dobę (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Sunshine must be between 0 and 24 h per day (%1).</translation>
     </message>
     <message>
         <source>Opad miesięczny musi leżeć między 0 a 2000 mm (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Monthly rainfall must be between 0 and 2000 mm (%1).</translation>
     </message>
     <message>
         <source>Tabela klimatu nie ma żadnego miesiąca z temperaturami.</source>
-        <translation type="unfinished"></translation>
+        <translation>The climate table has no month with temperatures.</translation>
     </message>
     <message>
         <source>Współczynnik roślin musi leżeć między 0 a 1,5.</source>
-        <translation type="unfinished"></translation>
+        <translation>The landscape coefficient must be between 0 and 1,5.</translation>
     </message>
     <message>
         <source>Cena wody nie może być ujemna.</source>
-        <translation type="unfinished"></translation>
+        <translation>The water price cannot be negative.</translation>
     </message>
     <message>
         <source>Retencja powierzchniowa musi leżeć między 0 a 50 mm.</source>
-        <translation type="unfinished"></translation>
+        <translation>Surface storage must be between 0 and 50 mm.</translation>
     </message>
     <message>
         <source>Chłonność gleby musi być większa od zera (sekcja %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Soil intake rate must be greater than zero (zone %1).</translation>
     </message>
     <message>
         <source>Chłonność gleby musi być większa od zera.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soil intake rate must be greater than zero.</translation>
     </message>
     <message>
         <source>Woda dostępna w glebie musi leżeć między 0 a 500 mm/m (sekcja %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Available water in the soil must be between 0 and 500 mm/m (zone %1).</translation>
     </message>
     <message>
         <source>Woda dostępna w glebie musi leżeć między 0 a 500 mm/m.</source>
-        <translation type="unfinished"></translation>
+        <translation>Available water in the soil must be between 0 and 500 mm/m.</translation>
     </message>
     <message>
         <source>Głębokość korzeni musi leżeć między 0,02 a 3 m (sekcja %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Root depth must be between 0,02 and 3 m (zone %1).</translation>
     </message>
     <message>
         <source>Głębokość korzeni musi leżeć między 0,02 a 3 m.</source>
-        <translation type="unfinished"></translation>
+        <translation>Root depth must be between 0,02 and 3 m.</translation>
     </message>
     <message>
         <source>Dopuszczalne zużycie wody musi leżeć między 0 a 100 % (sekcja %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Allowable water depletion must be between 0 and 100 % (zone %1).</translation>
     </message>
     <message>
         <source>Dopuszczalne zużycie wody musi leżeć między 0 a 100 %.</source>
-        <translation type="unfinished"></translation>
+        <translation>Allowable water depletion must be between 0 and 100 %.</translation>
+    </message>
+    <message>
+        <source>trawnik</source>
+        <translation>lawn</translation>
+    </message>
+    <message>
+        <source>rabaty kwiatowe</source>
+        <translation>flower beds</translation>
+    </message>
+    <message>
+        <source>drzewa i krzewy</source>
+        <translation>trees and shrubs</translation>
+    </message>
+    <message>
+        <source>żywopłot</source>
+        <translation>hedge</translation>
+    </message>
+    <message>
+        <source>inne</source>
+        <translation>other</translation>
+    </message>
+    <message>
+        <source>piasek</source>
+        <translation>sand</translation>
+    </message>
+    <message>
+        <source>piasek gliniasty</source>
+        <translation>sandy loam</translation>
+    </message>
+    <message>
+        <source>glina</source>
+        <translation>loam</translation>
+    </message>
+    <message>
+        <source>glina ciężka</source>
+        <translation>clay loam</translation>
+    </message>
+    <message>
+        <source>ił</source>
+        <translation>clay</translation>
     </message>
 </context>
 <context>
     <name>Coverage</name>
     <message>
         <source>Bok komórki musi wynosić od 0,05 do 5 m.</source>
-        <translation type="unfinished"></translation>
+        <translation>The cell size must be between 0,05 and 5 m.</translation>
     </message>
     <message>
         <source>Skala rysunku jest nieprawidłowa.</source>
-        <translation type="unfinished"></translation>
+        <translation>The drawing scale is invalid.</translation>
     </message>
     <message>
         <source>Plan jest zbyt duży dla tej wielkości komórki; wybierz większą komórkę.</source>
-        <translation type="unfinished"></translation>
+        <translation>The plan is too large for this cell size; choose a larger cell.</translation>
     </message>
 </context>
 <context>
     <name>DataBaseViewWindow</name>
     <message>
         <source>Wpisz nazwę</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter a name</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Zraszacz obrotowy</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotor</translation>
     </message>
     <message>
         <source>Sterownik</source>
-        <translation type="unfinished"></translation>
+        <translation>Controller</translation>
     </message>
     <message>
         <source>Rura</source>
-        <translation type="unfinished"></translation>
+        <translation>Pipe</translation>
     </message>
     <message>
         <source>Złączka</source>
-        <translation type="unfinished"></translation>
+        <translation>Fitting</translation>
     </message>
     <message>
         <source>Zawór elektromagnetyczny</source>
-        <translation type="unfinished"></translation>
+        <translation>Solenoid valve</translation>
     </message>
     <message>
         <source>Zraszacz statyczny - obudowa</source>
-        <translation type="unfinished"></translation>
+        <translation>Spray head - body</translation>
     </message>
     <message>
         <source>Zraszacz statyczny - Dysza statyczna „okrąg” nieregulowana</source>
-        <translation type="unfinished"></translation>
+        <translation>Spray head - fixed-arc spray nozzle</translation>
     </message>
     <message>
         <source>Zraszacz statyczny - Dysza statyczna „okrąg” regulowana</source>
-        <translation type="unfinished"></translation>
+        <translation>Spray head - adjustable-arc spray nozzle</translation>
     </message>
     <message>
         <source>Zraszacz statyczny - Dysza statyczna „prostokąt” nieregulowana</source>
-        <translation type="unfinished"></translation>
+        <translation>Spray head - strip spray nozzle</translation>
     </message>
     <message>
         <source>Zraszacz statyczny - Dysza rotacyjna „okrąg” nieregulowana </source>
-        <translation type="unfinished"></translation>
+        <translation>Spray head - fixed-arc rotary nozzle </translation>
     </message>
     <message>
         <source>Zraszacz statyczny - Dysza rotacyjna „okrąg” regulowana</source>
-        <translation type="unfinished"></translation>
+        <translation>Spray head - adjustable-arc rotary nozzle</translation>
     </message>
     <message>
         <source>Zraszacz statyczny - Dysza rotacyjna „prostokąt” nieregulowana</source>
-        <translation type="unfinished"></translation>
+        <translation>Spray head - strip rotary nozzle</translation>
     </message>
     <message>
         <source>Seria RWS</source>
-        <translation type="unfinished"></translation>
+        <translation>RWS series</translation>
     </message>
     <message>
         <source>Mikrozraszacz</source>
-        <translation type="unfinished"></translation>
+        <translation>Micro-sprinkler</translation>
     </message>
     <message>
         <source>Mikrozraszacz HADAR - podstawa</source>
-        <translation type="unfinished"></translation>
+        <translation>HADAR micro-sprinkler - base</translation>
     </message>
     <message>
         <source>Mikrozraszacz HADAR - wkładka zraszająca</source>
-        <translation type="unfinished"></translation>
+        <translation>HADAR micro-sprinkler - spray insert</translation>
     </message>
     <message>
         <source>Mikrozraszacz HADAR - dysza</source>
-        <translation type="unfinished"></translation>
+        <translation>HADAR micro-sprinkler - nozzle</translation>
     </message>
     <message>
         <source>Filtr</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter</translation>
     </message>
     <message>
         <source>Linia kroplująca</source>
-        <translation type="unfinished"></translation>
+        <translation>Drip line</translation>
     </message>
     <message>
         <source>Regulator ciśnienia</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressure regulator</translation>
     </message>
     <message>
         <source>Studzienka</source>
-        <translation type="unfinished"></translation>
+        <translation>Valve box</translation>
     </message>
     <message>
         <source>Czujnik opadu</source>
-        <translation type="unfinished"></translation>
+        <translation>Rain sensor</translation>
     </message>
     <message>
         <source>Czujnik wilgotności</source>
-        <translation type="unfinished"></translation>
+        <translation>Moisture sensor</translation>
     </message>
     <message>
         <source>Przewód elektryczn</source>
-        <translation type="unfinished"></translation>
+        <translation>Cable</translation>
     </message>
     <message>
         <source>Inny</source>
-        <translation type="unfinished"></translation>
+        <translation>Other</translation>
     </message>
     <message>
         <source>Pytanie</source>
-        <translation type="unfinished"></translation>
+        <translation>Question</translation>
     </message>
     <message>
         <source>Zraszacze statyczne</source>
-        <translation type="unfinished"></translation>
+        <translation>Spray heads</translation>
     </message>
     <message>
         <source>obudowy</source>
-        <translation type="unfinished"></translation>
+        <translation>bodies</translation>
     </message>
     <message>
         <source>dysze st.„okrąg” nieregulowane</source>
-        <translation type="unfinished"></translation>
+        <translation>fixed-arc spray nozzles</translation>
     </message>
     <message>
         <source>dysze st.„okrąg” regulowane</source>
-        <translation type="unfinished"></translation>
+        <translation>adjustable-arc spray nozzles</translation>
     </message>
     <message>
         <source>dysze st.„prostokąt” nieregulowane</source>
-        <translation type="unfinished"></translation>
+        <translation>strip spray nozzles</translation>
     </message>
     <message>
         <source>dysze rot.„okrąg” nieregulowane</source>
-        <translation type="unfinished"></translation>
+        <translation>fixed-arc rotary nozzles</translation>
     </message>
     <message>
         <source>dysze rot.„okrąg” regulowane</source>
-        <translation type="unfinished"></translation>
+        <translation>adjustable-arc rotary nozzles</translation>
     </message>
     <message>
         <source>dysze rot.„prostokąt” nieregulowane</source>
-        <translation type="unfinished"></translation>
+        <translation>strip rotary nozzles</translation>
     </message>
     <message>
         <source>Zraszacze obrotowe</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotors</translation>
     </message>
     <message>
         <source>Mikrozraszacze</source>
-        <translation type="unfinished"></translation>
+        <translation>Micro-sprinklers</translation>
     </message>
     <message>
         <source>Mikrozraszacze HADAR</source>
-        <translation type="unfinished"></translation>
+        <translation>HADAR micro-sprinklers</translation>
     </message>
     <message>
         <source>podstawa</source>
-        <translation type="unfinished"></translation>
+        <translation>base</translation>
     </message>
     <message>
         <source>wkładki zraszające</source>
-        <translation type="unfinished"></translation>
+        <translation>spray inserts</translation>
     </message>
     <message>
         <source>dysze</source>
-        <translation type="unfinished"></translation>
+        <translation>nozzles</translation>
     </message>
     <message>
         <source>Linie kroplujące</source>
-        <translation type="unfinished"></translation>
+        <translation>Drip lines</translation>
     </message>
     <message>
         <source>Sterowniki</source>
-        <translation type="unfinished"></translation>
+        <translation>Controllers</translation>
     </message>
     <message>
         <source>Zawory elektromagnetyczne</source>
-        <translation type="unfinished"></translation>
+        <translation>Solenoid valves</translation>
     </message>
     <message>
         <source>Czujniki</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensors</translation>
     </message>
     <message>
         <source>opadu deszczu</source>
-        <translation type="unfinished"></translation>
+        <translation>rain</translation>
     </message>
     <message>
         <source>wilgotności gleby</source>
-        <translation type="unfinished"></translation>
+        <translation>soil moisture</translation>
     </message>
     <message>
         <source>Filtry</source>
-        <translation type="unfinished"></translation>
+        <translation>Filters</translation>
     </message>
     <message>
         <source>Regulatory ciśnienia</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressure regulators</translation>
     </message>
     <message>
         <source>Studzienki</source>
-        <translation type="unfinished"></translation>
+        <translation>Valve boxes</translation>
     </message>
     <message>
         <source>prostokątne</source>
-        <translation type="unfinished"></translation>
+        <translation>rectangular</translation>
     </message>
     <message>
         <source>okrągłe</source>
-        <translation type="unfinished"></translation>
+        <translation>round</translation>
     </message>
     <message>
         <source>Złączki</source>
-        <translation type="unfinished"></translation>
+        <translation>Fittings</translation>
     </message>
     <message>
         <source>Rury</source>
-        <translation type="unfinished"></translation>
+        <translation>Pipes</translation>
     </message>
     <message>
         <source>Przewody elektryczne</source>
-        <translation type="unfinished"></translation>
+        <translation>Cables</translation>
     </message>
     <message>
         <source>Inne</source>
-        <translation type="unfinished"></translation>
+        <translation>Other</translation>
     </message>
     <message>
         <source>Edycja ceny końcowej</source>
-        <translation type="unfinished"></translation>
+        <translation>Edit final price</translation>
     </message>
     <message>
         <source>Cena KORVEX</source>
-        <translation type="unfinished"></translation>
+        <translation>KORVEX price</translation>
     </message>
     <message>
         <source>Cena KORVEX x mnożnik</source>
-        <translation type="unfinished"></translation>
+        <translation>KORVEX price x multiplier</translation>
     </message>
     <message>
         <source>Cena końcowa</source>
-        <translation type="unfinished"></translation>
+        <translation>Final price</translation>
     </message>
     <message>
         <source>Uwaga: jesli pole &quot;Cena końcowa&quot; jest puste, wartość z pola &quot;Cena KORVEX x mnożnik&quot; jest ceną końcową.</source>
-        <translation type="unfinished"></translation>
+        <translation>Note: if the &quot;Final price&quot; field is empty, the value in the &quot;KORVEX price x multiplier&quot; field is the final price.</translation>
     </message>
     <message>
         <source>Zachowaj</source>
-        <translation type="unfinished"></translation>
+        <translation>Save</translation>
     </message>
     <message>
         <source>zdj./ryc.</source>
-        <translation type="unfinished"></translation>
+        <translation>photo/fig.</translation>
     </message>
     <message>
         <source>Przyłącze</source>
-        <translation type="unfinished"></translation>
+        <translation>Connection</translation>
     </message>
     <message>
         <source>sektorowy</source>
-        <translation type="unfinished"></translation>
+        <translation>part-circle</translation>
     </message>
     <message>
         <source>pełnoobrotowy</source>
-        <translation type="unfinished"></translation>
+        <translation>full-circle</translation>
     </message>
     <message>
         <source>Info.</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>Ilość dysz nie może przekraczać 100.</source>
-        <translation type="unfinished"></translation>
+        <translation>The number of nozzles cannot exceed 100.</translation>
     </message>
     <message>
         <source>Czy napewno chcesz skasować dane ostatniej dyszy ???</source>
-        <translation type="unfinished"></translation>
+        <translation>Are you sure you want to delete the data of the last nozzle?</translation>
     </message>
     <message>
         <source>Szczegóły....</source>
-        <translation type="unfinished"></translation>
+        <translation>Details...</translation>
     </message>
     <message>
         <source>Ciśnienie min [atm]</source>
-        <translation type="unfinished"></translation>
+        <translation>Min pressure [atm]</translation>
     </message>
     <message>
         <source>Ciśnienie max [atm]</source>
-        <translation type="unfinished"></translation>
+        <translation>Max pressure [atm]</translation>
     </message>
     <message>
         <source>Przepływ max [m3/h]</source>
-        <translation type="unfinished"></translation>
+        <translation>Max flow [m3/h]</translation>
     </message>
     <message>
         <source>Prąd rozruchowy [A]</source>
-        <translation type="unfinished"></translation>
+        <translation>Inrush current [A]</translation>
     </message>
     <message>
         <source>Prąd podtrzymania [A]</source>
-        <translation type="unfinished"></translation>
+        <translation>Holding current [A]</translation>
     </message>
     <message>
         <source>Napięcie</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltage</translation>
     </message>
     <message>
         <source>Średnica wewnętrzna [mm]</source>
-        <translation type="unfinished"></translation>
+        <translation>Inside diameter [mm]</translation>
     </message>
     <message>
         <source>Wysokość wynurzenia [cm]</source>
-        <translation type="unfinished"></translation>
+        <translation>Pop-up height [cm]</translation>
     </message>
     <message>
         <source>Średnica zewnętrzna [mm]</source>
-        <translation type="unfinished"></translation>
+        <translation>Outside diameter [mm]</translation>
     </message>
     <message>
         <source>Grubość ścianki [mm]</source>
-        <translation type="unfinished"></translation>
+        <translation>Wall thickness [mm]</translation>
     </message>
     <message>
         <source>Długość zwoju [m]</source>
-        <translation type="unfinished"></translation>
+        <translation>Coil length [m]</translation>
     </message>
     <message>
         <source>Wydatek emitera [l/h]</source>
-        <translation type="unfinished"></translation>
+        <translation>Emitter flow [l/h]</translation>
     </message>
     <message>
         <source>Rozstaw emiterów [cm]</source>
-        <translation type="unfinished"></translation>
+        <translation>Emitter spacing [cm]</translation>
     </message>
     <message>
         <source>Maks. długość odcinka [m]</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. run length [m]</translation>
     </message>
     <message>
         <source>Kolor</source>
-        <translation type="unfinished"></translation>
+        <translation>Colour</translation>
     </message>
     <message>
         <source>Typ emitera</source>
-        <translation type="unfinished"></translation>
+        <translation>Emitter type</translation>
     </message>
     <message>
         <source>Zalecane ciśnienie</source>
-        <translation type="unfinished"></translation>
+        <translation>Recommended pressure</translation>
     </message>
     <message>
         <source>Średnica przyłącza</source>
-        <translation type="unfinished"></translation>
+        <translation>Connection diameter</translation>
     </message>
     <message>
         <source>Zakres przepływu</source>
-        <translation type="unfinished"></translation>
+        <translation>Flow range</translation>
     </message>
     <message>
         <source>Zakres ciśnienia wyjściowego</source>
-        <translation type="unfinished"></translation>
+        <translation>Outlet pressure range</translation>
     </message>
     <message>
         <source>Gęstość siatki [mesh]</source>
-        <translation type="unfinished"></translation>
+        <translation>Screen size [mesh]</translation>
     </message>
     <message>
         <source>Wysokość [cm]</source>
-        <translation type="unfinished"></translation>
+        <translation>Height [cm]</translation>
     </message>
     <message>
         <source>Szerokość u góry [cm]</source>
-        <translation type="unfinished"></translation>
+        <translation>Top width [cm]</translation>
     </message>
     <message>
         <source>Szerokość u dołu [cm]</source>
-        <translation type="unfinished"></translation>
+        <translation>Bottom width [cm]</translation>
     </message>
     <message>
         <source>Długość u góry [cm]</source>
-        <translation type="unfinished"></translation>
+        <translation>Top length [cm]</translation>
     </message>
     <message>
         <source>Długość u dołu [cm]</source>
-        <translation type="unfinished"></translation>
+        <translation>Bottom length [cm]</translation>
     </message>
     <message>
         <source>Średnica u góry [cm]</source>
-        <translation type="unfinished"></translation>
+        <translation>Top diameter [cm]</translation>
     </message>
     <message>
         <source>Średnica u dołu [cm]</source>
-        <translation type="unfinished"></translation>
+        <translation>Bottom diameter [cm]</translation>
     </message>
     <message>
         <source>Okrągła (jeśli zaznaczone)</source>
-        <translation type="unfinished"></translation>
+        <translation>Round (if checked)</translation>
     </message>
     <message>
         <source>Czy napewno chcesz skasować ostatni element ???</source>
-        <translation type="unfinished"></translation>
+        <translation>Are you sure you want to delete the last item?</translation>
     </message>
     <message>
         <source>Regulacja płynna</source>
-        <translation type="unfinished"></translation>
+        <translation>Stepless adjustment</translation>
     </message>
     <message>
         <source>Regulacja skokowa</source>
-        <translation type="unfinished"></translation>
+        <translation>Stepped adjustment</translation>
     </message>
     <message>
         <source>Zasilanie bateryjne</source>
-        <translation type="unfinished"></translation>
+        <translation>Battery powered</translation>
     </message>
     <message>
         <source>Zasilanie sieciowe</source>
-        <translation type="unfinished"></translation>
+        <translation>Mains powered</translation>
     </message>
     <message>
         <source>Kąt [°]</source>
-        <translation type="unfinished"></translation>
+        <translation>Arc [°]</translation>
     </message>
     <message>
         <source>Średnica [cm]</source>
-        <translation type="unfinished"></translation>
+        <translation>Diameter [cm]</translation>
     </message>
     <message>
         <source>Archiwum</source>
-        <translation type="unfinished"></translation>
+        <translation>Archived</translation>
     </message>
     <message>
         <source>Punkty pracy</source>
-        <translation type="unfinished"></translation>
+        <translation>Operating points</translation>
     </message>
     <message>
         <source>Nazwa</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Numer kat.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cat. no.</translation>
     </message>
     <message>
         <source>Producent</source>
-        <translation type="unfinished"></translation>
+        <translation>Manufacturer</translation>
     </message>
     <message>
         <source>Cena detaliczna netto</source>
-        <translation type="unfinished"></translation>
+        <translation>Net retail price</translation>
     </message>
     <message>
         <source>Cena końcowa: kliknij, aby ją zmienić</source>
-        <translation type="unfinished"></translation>
+        <translation>Final price: click to change it</translation>
     </message>
     <message>
         <source>Cena końcowa [PLN]</source>
-        <translation type="unfinished"></translation>
+        <translation>Final price [PLN]</translation>
     </message>
     <message>
         <source>Parametry pracy</source>
-        <translation type="unfinished"></translation>
+        <translation>Operating data</translation>
     </message>
     <message>
         <source>nr dyszy</source>
-        <translation type="unfinished"></translation>
+        <translation>nozzle no.</translation>
     </message>
     <message>
         <source>Wiersze</source>
-        <translation type="unfinished"></translation>
+        <translation>Rows</translation>
     </message>
     <message>
         <source>%1, punkt %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, point %2</translation>
     </message>
     <message>
         <source>Pasy</source>
-        <translation type="unfinished"></translation>
+        <translation>Strips</translation>
     </message>
     <message>
         <source>P, pas %1</source>
-        <translation type="unfinished"></translation>
+        <translation>P, strip %1</translation>
     </message>
     <message>
         <source>WxL, pas %1</source>
-        <translation type="unfinished"></translation>
+        <translation>WxL, strip %1</translation>
     </message>
     <message>
         <source>Q, pas %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Q, strip %1</translation>
     </message>
     <message>
         <source>Położenie</source>
-        <translation type="unfinished"></translation>
+        <translation>Position</translation>
     </message>
     <message>
         <source>Dłuższy bok</source>
-        <translation type="unfinished"></translation>
+        <translation>Long side</translation>
     </message>
     <message>
         <source>Krótszy bok</source>
-        <translation type="unfinished"></translation>
+        <translation>Short side</translation>
     </message>
     <message>
         <source>Środek</source>
-        <translation type="unfinished"></translation>
+        <translation>Centre</translation>
     </message>
     <message>
         <source>Lewy róg</source>
-        <translation type="unfinished"></translation>
+        <translation>Left corner</translation>
     </message>
     <message>
         <source>Prawy róg</source>
-        <translation type="unfinished"></translation>
+        <translation>Right corner</translation>
     </message>
     <message>
         <source>Elementy składowe</source>
-        <translation type="unfinished"></translation>
+        <translation>Components</translation>
     </message>
     <message>
         <source>Element składowy</source>
-        <translation type="unfinished"></translation>
+        <translation>Component</translation>
     </message>
     <message>
         <source>Nr katalogowy</source>
-        <translation type="unfinished"></translation>
+        <translation>Catalogue no.</translation>
     </message>
     <message>
         <source>Cena KORVEX x mnożnik [PLN]</source>
-        <translation type="unfinished"></translation>
+        <translation>KORVEX price x multiplier [PLN]</translation>
     </message>
     <message>
         <source>Edytuj cenę</source>
-        <translation type="unfinished"></translation>
+        <translation>Edit price</translation>
     </message>
     <message>
         <source>Cechy i funkcje</source>
-        <translation type="unfinished"></translation>
+        <translation>Features and functions</translation>
     </message>
     <message>
         <source>Zawór główny/pompa</source>
-        <translation type="unfinished"></translation>
+        <translation>Master valve/pump</translation>
     </message>
     <message>
         <source>wg dni tygodnia</source>
-        <translation type="unfinished"></translation>
+        <translation>by day of week</translation>
     </message>
     <message>
         <source>cyklicznie</source>
-        <translation type="unfinished"></translation>
+        <translation>interval</translation>
     </message>
     <message>
         <source>Możliwość podłączenia sensora</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensor input</translation>
     </message>
     <message>
         <source>Pilot</source>
-        <translation type="unfinished"></translation>
+        <translation>Remote</translation>
     </message>
     <message>
         <source>Obudowa wodoszczelna</source>
-        <translation type="unfinished"></translation>
+        <translation>Waterproof housing</translation>
     </message>
     <message>
         <source>Zasilanie:</source>
-        <translation type="unfinished"></translation>
+        <translation>Power supply:</translation>
     </message>
     <message>
         <source>Liczba sekcji</source>
-        <translation type="unfinished"></translation>
+        <translation>Number of stations</translation>
     </message>
     <message>
         <source>Ilość programów</source>
-        <translation type="unfinished"></translation>
+        <translation>Number of programs</translation>
     </message>
     <message>
         <source>Liczba startów w programie</source>
-        <translation type="unfinished"></translation>
+        <translation>Start times per program</translation>
     </message>
     <message>
         <source>Programowanie zaworów</source>
-        <translation type="unfinished"></translation>
+        <translation>Valve programming</translation>
     </message>
     <message>
         <source>Przerwa cyklu</source>
-        <translation type="unfinished"></translation>
+        <translation>Cycle pause</translation>
     </message>
     <message>
         <source>Czas pracy zaworu</source>
-        <translation type="unfinished"></translation>
+        <translation>Valve run time</translation>
     </message>
     <message>
         <source>Przeglądanie bazy danych</source>
-        <translation type="unfinished"></translation>
+        <translation>Database browser</translation>
     </message>
     <message>
         <source>Kategorie</source>
-        <translation type="unfinished"></translation>
+        <translation>Categories</translation>
     </message>
     <message>
         <source>Filtruj</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter</translation>
     </message>
     <message>
         <source>podkategoria</source>
-        <translation type="unfinished"></translation>
+        <translation>subcategory</translation>
     </message>
     <message>
         <source>podkategoria:</source>
-        <translation type="unfinished"></translation>
+        <translation>subcategory:</translation>
     </message>
     <message>
         <source>Szukaj:</source>
-        <translation type="unfinished"></translation>
+        <translation>Search:</translation>
     </message>
     <message>
         <source>Szukaj</source>
-        <translation type="unfinished"></translation>
+        <translation>Search</translation>
     </message>
     <message>
         <source>nazwa lub numer katalogowy</source>
-        <translation type="unfinished"></translation>
+        <translation>name or catalogue number</translation>
     </message>
     <message>
         <source>Nazwy elementów</source>
-        <translation type="unfinished"></translation>
+        <translation>Item names</translation>
     </message>
     <message>
         <source>Info Bazy</source>
-        <translation type="unfinished"></translation>
+        <translation>DB info</translation>
     </message>
     <message>
         <source>Wyjście</source>
-        <translation type="unfinished"></translation>
+        <translation>Exit</translation>
     </message>
     <message>
         <source>Rodzaje</source>
-        <translation type="unfinished"></translation>
+        <translation>Types</translation>
     </message>
     <message>
         <source>DataBase Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Database Info</translation>
     </message>
     <message>
         <source>Wersja Bazy....</source>
-        <translation type="unfinished"></translation>
+        <translation>Version........</translation>
     </message>
     <message>
         <source>Autor...............</source>
-        <translation type="unfinished"></translation>
+        <translation>Author..............</translation>
     </message>
     <message>
         <source>Opis.................</source>
-        <translation type="unfinished"></translation>
+        <translation>Description..........</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
     <name>Design</name>
     <message>
         <source>Wybierz na planie obszary, które mają być nawadniane.</source>
-        <translation type="unfinished"></translation>
+        <translation>Select on the plan the areas to be irrigated.</translation>
     </message>
     <message>
         <source>Tego obszaru nie ma na planie.</source>
-        <translation type="unfinished"></translation>
+        <translation>This area is not on the plan.</translation>
     </message>
 </context>
 <context>
     <name>Dialogs</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>Dxf</name>
     <message>
         <source>Plik jest pusty: nie zawiera rysunku DXF.</source>
-        <translation type="unfinished"></translation>
+        <translation>The file is empty: it contains no DXF drawing.</translation>
     </message>
     <message>
         <source>To jest binarny plik DXF. Zapisz rysunek w programie CAD jako DXF tekstowy (ASCII) i zaimportuj go ponownie.</source>
-        <translation type="unfinished"></translation>
+        <translation>This is a binary DXF file. Save the drawing in your CAD program as a text (ASCII) DXF and import it again.</translation>
     </message>
     <message>
         <source>To nie jest plik DXF: nie ma w nim sekcji rysunku.</source>
-        <translation type="unfinished"></translation>
+        <translation>This is not a DXF file: it has no drawing section.</translation>
     </message>
     <message>
         <source>Nie można odczytać pliku DXF: plik jest uszkodzony albo to nie jest rysunek DXF.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot read the DXF file: the file is damaged or is not a DXF drawing.</translation>
     </message>
     <message>
         <source>Rysunek nie zawiera niczego, co można zaimportować (pominięto: %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>The drawing contains nothing that can be imported (skipped: %1).</translation>
     </message>
     <message>
         <source>Rysunek nie zawiera niczego, co można zaimportować.</source>
-        <translation type="unfinished"></translation>
+        <translation>The drawing contains nothing that can be imported.</translation>
     </message>
     <message>
         <source>Nie można otworzyć pliku %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot open file %1.</translation>
     </message>
     <message>
         <source>Plik jest za duży na plan terenu (więcej niż 512 MB).</source>
-        <translation type="unfinished"></translation>
+        <translation>The file is too large for a site plan (over 512 MB).</translation>
     </message>
     <message>
         <source>Nie można odczytać pliku %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot read file %1.</translation>
     </message>
     <message>
         <source>Nie można odczytać rysunku DXF.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot read the DXF drawing.</translation>
     </message>
     <message>
         <source>Nie można zapisać pliku %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot save file %1.</translation>
     </message>
     <message>
         <source>Linie</source>
-        <translation type="unfinished"></translation>
+        <translation>Lines</translation>
     </message>
     <message>
         <source>niemożliwe współrzędne</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible coordinates</translation>
     </message>
     <message>
         <source>obiekty arkusza (paper space)</source>
-        <translation type="unfinished"></translation>
+        <translation>paper space objects</translation>
     </message>
     <message>
         <source>uszkodzone</source>
-        <translation type="unfinished"></translation>
+        <translation>damaged</translation>
     </message>
     <message>
         <source>Zaimportowano najwięcej, ile można za jednym razem: %1 obiektów; reszta rysunku została pominięta.</source>
-        <translation type="unfinished"></translation>
+        <translation>Imported as much as can be imported in one go: %1 objects; the rest of the drawing was skipped.</translation>
     </message>
     <message>
         <source>Pominięto obiekty, których nie da się przenieść na plan: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skipped objects that cannot be placed on the plan: %1.</translation>
     </message>
     <message>
         <source>Uproszczono w granicach 1 cm obrysów i linii o ponad 9990 wierzchołkach: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Outlines and lines with over 9990 vertices simplified to within 1 cm: %1.</translation>
     </message>
     <message>
         <source>Podzielono na części obrysów i linii, które nadal miały za dużo wierzchołków: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Outlines and lines that still had too many vertices split into parts: %1.</translation>
     </message>
     <message>
         <source>Rysunek w tych jednostkach miałby %1: to nie jest plan terenu. Sprawdź jednostki rysunku albo usuń z niego obiekty leżące daleko od działki.</source>
-        <translation type="unfinished"></translation>
+        <translation>In these units the drawing would measure %1: this is not a site plan. Check the drawing units or remove objects lying far from the plot.</translation>
     </message>
     <message>
         <source>Rysunek jest za duży na plan w skali 1:%1. Wybierz mniejszą skalę rysunku (większy mianownik).</source>
-        <translation type="unfinished"></translation>
+        <translation>The drawing is too large for a plan at a scale of 1:%1. Choose a smaller drawing scale (larger denominator).</translation>
     </message>
     <message>
         <source>Zaimportowano: obszary %1, koła %2, elipsy %3, linie %4, teksty %5.</source>
-        <translation type="unfinished"></translation>
+        <translation>Imported: areas %1, circles %2, ellipses %3, lines %4, texts %5.</translation>
     </message>
 </context>
 <context>
     <name>Editing</name>
     <message>
         <source>Ten element jest niedostępny. Proszę użyć zamiennika z aktualnej bazy danych.</source>
-        <translation type="unfinished"></translation>
+        <translation>This item is unavailable. Please use a replacement from the current database.</translation>
     </message>
     <message>
         <source>Informacja.</source>
-        <translation type="unfinished"></translation>
+        <translation>Information.</translation>
     </message>
     <message>
         <source>Przekroczono wydajność żródła wody</source>
-        <translation type="unfinished"></translation>
+        <translation>Water source capacity exceeded</translation>
     </message>
     <message>
         <source>Informacja</source>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
     <message>
         <source>przeciągajac myszką rysuj obiekt na planie</source>
-        <translation type="unfinished"></translation>
+        <translation>drag with the mouse to draw the object on the plan</translation>
     </message>
     <message>
         <source>naciśnij prawy myszy by zakończyć</source>
-        <translation type="unfinished"></translation>
+        <translation>right-click to finish</translation>
     </message>
     <message>
         <source>klikając na plan ustal pozycje obiektu</source>
-        <translation type="unfinished"></translation>
+        <translation>click on the plan to set the object&apos;s position</translation>
     </message>
     <message>
         <source>lewym przyciskiem określ 3 punkty na planie na których mają się opierać linie wym.</source>
-        <translation type="unfinished"></translation>
+        <translation>with the left button pick 3 points on the plan for the dimension lines to rest on</translation>
     </message>
     <message>
         <source>zaznacz obiekt</source>
-        <translation type="unfinished"></translation>
+        <translation>select an object</translation>
     </message>
     <message>
         <source>przeciągnij żądany punkt kontrolny</source>
-        <translation type="unfinished"></translation>
+        <translation>drag the desired control point</translation>
     </message>
     <message>
         <source>Gotów</source>
-        <translation type="unfinished"></translation>
+        <translation>Ready</translation>
     </message>
 </context>
 <context>
     <name>Georef</name>
     <message>
         <source>Rozmiar piksela przeliczono ze stopni na metry na szerokości obrazu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pixel size was converted from degrees to metres at the image&apos;s latitude.</translation>
     </message>
     <message>
         <source>Plik nie podaje układu współrzędnych: jednostki przyjęto jako metry.</source>
-        <translation type="unfinished"></translation>
+        <translation>The file does not give a coordinate system: units were taken as metres.</translation>
     </message>
 </context>
 <context>
     <name>Layout</name>
     <message>
         <source>Skala rysunku projektu jest niepoprawna.</source>
-        <translation type="unfinished"></translation>
+        <translation>The project&apos;s drawing scale is invalid.</translation>
     </message>
     <message>
         <source>Zraszacze rozmieszcza się na trawniku, kwiatach, drzewach i krzewach, żywopłocie albo „Inne”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprinklers are laid out on lawn, flower beds, trees and shrubs, hedge or &quot;Other&quot; areas.</translation>
     </message>
     <message>
         <source>Ten kształt nie obejmuje żadnego obszaru.</source>
-        <translation type="unfinished"></translation>
+        <translation>This shape does not enclose any area.</translation>
     </message>
     <message>
         <source>Obszar przecina sam siebie: popraw jego obrys.</source>
-        <translation type="unfinished"></translation>
+        <translation>The area intersects itself: correct its outline.</translation>
     </message>
     <message>
         <source>Obszar jest za mały na jakikolwiek zraszacz.</source>
-        <translation type="unfinished"></translation>
+        <translation>The area is too small for any sprinkler.</translation>
     </message>
     <message>
         <source>Wybierz z bazy danych korpus zraszacza obrotowego albo statycznego.</source>
-        <translation type="unfinished"></translation>
+        <translation>Select a rotor or spray head body from the database.</translation>
     </message>
     <message>
         <source>Podaj ciśnienie pracy zraszaczy (albo ciśnienie źródła wody).</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter the sprinkler operating pressure (or the water source pressure).</translation>
     </message>
     <message>
         <source>Rozstaw musi wynosić od 0,3 do 1,2 zasięgu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spacing must be from 0,3 to 1,2 times the radius.</translation>
     </message>
     <message>
         <source>Ten korpus nie ma w bazie danych dysz z wydatkiem i zasięgiem.</source>
-        <translation type="unfinished"></translation>
+        <translation>The database has no nozzles with flow and radius for this body.</translation>
     </message>
     <message>
         <source>Wybrana dysza nie pasuje do korpusu zraszacza statycznego.</source>
-        <translation type="unfinished"></translation>
+        <translation>The selected nozzle does not fit the spray head body.</translation>
     </message>
     <message>
         <source>Wybrana dysza nie ma w bazie danych wydatku i zasięgu przy tym ciśnieniu.</source>
-        <translation type="unfinished"></translation>
+        <translation>The database has no flow and radius for the selected nozzle at this pressure.</translation>
     </message>
     <message>
         <source>W bazie danych nie ma dysz tego rodzaju z wydatkiem i zasięgiem przy tym ciśnieniu.</source>
-        <translation type="unfinished"></translation>
+        <translation>The database has no nozzles of this type with flow and radius at this pressure.</translation>
     </message>
     <message>
         <source>Budynki, nawierzchnie i woda narysowane na obszarze zakrywają go całego.</source>
-        <translation type="unfinished"></translation>
+        <translation>Buildings, paving and water drawn on the area cover all of it.</translation>
     </message>
     <message>
         <source>W tym obszarze nie da się rozmieścić zraszaczy tego korpusu.</source>
-        <translation type="unfinished"></translation>
+        <translation>No sprinklers with this body can be placed in this area.</translation>
     </message>
     <message>
         <source>W tym obszarze nie da się rozmieścić zraszaczy z dyszami tego rodzaju.</source>
-        <translation type="unfinished"></translation>
+        <translation>No sprinklers with nozzles of this type can be placed in this area.</translation>
     </message>
 </context>
 <context>
     <name>MessageBoxSink</name>
     <message>
         <source>Tak</source>
-        <translation type="unfinished"></translation>
+        <translation>Yes</translation>
     </message>
     <message>
         <source>Nie</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Anuluj</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
     <name>Network</name>
     <message>
         <source>Obiekt</source>
-        <translation type="unfinished"></translation>
+        <translation>Object</translation>
     </message>
     <message>
         <source>Typ rury „%1” ma niedopuszczalną średnicę wewnętrzną %2 mm; rurę %3 pominięto.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pipe type “%1” has an invalid inner diameter of %2 mm; pipe %3 was skipped.</translation>
     </message>
     <message>
         <source>Rura %1 nie ma typu: przyjęto średnicę wewnętrzną %2 mm.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pipe %1 has no type: an inner diameter of %2 mm was assumed.</translation>
     </message>
     <message>
         <source>Skala rysunku projektu jest niepoprawna.</source>
-        <translation type="unfinished"></translation>
+        <translation>The project&apos;s drawing scale is invalid.</translation>
     </message>
     <message>
         <source>Średnica przyjmowana dla rur bez typu musi leżeć między 2 a 1000 mm.</source>
-        <translation type="unfinished"></translation>
+        <translation>The diameter assumed for untyped pipes must be between 2 and 1000 mm.</translation>
     </message>
     <message>
         <source>W projekcie nie ma źródła wody.</source>
-        <translation type="unfinished"></translation>
+        <translation>The project has no water source.</translation>
     </message>
     <message>
         <source>%1 %2 nie leży na żadnej rurze.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 does not lie on any pipe.</translation>
     </message>
     <message>
         <source>Źródło wody %1 nie leży na żadnej rurze.</source>
-        <translation type="unfinished"></translation>
+        <translation>Water source %1 does not lie on any pipe.</translation>
     </message>
     <message>
         <source>%1 %2 nie należy do żadnej sekcji.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 does not belong to any zone.</translation>
     </message>
     <message>
         <source>Rura %1 nie jest połączona ze źródłem wody.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pipe %1 is not connected to the water source.</translation>
     </message>
     <message>
         <source>%1 %2 leży na rurze niepołączonej ze źródłem wody.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 lies on a pipe that is not connected to the water source.</translation>
     </message>
     <message>
         <source>%1 %2 nie dostaje wody: Sekcja %3 nie jest z nim połączona przez swój zawór.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 gets no water: Zone %3 is not connected to it through its valve.</translation>
     </message>
     <message>
         <source>%1 %2 nie ma w katalogu wydajności dla tego ciśnienia; pominięto go.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 has no catalogue flow for this pressure; it was skipped.</translation>
     </message>
     <message>
         <source>Sekcja %1 nie ma odbiorników podłączonych do sieci.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zone %1 has no outlets connected to the network.</translation>
     </message>
     <message>
         <source>Nie udało się obliczyć sieci: Sekcja %1 — obliczenia nie zbiegły się.</source>
-        <translation type="unfinished"></translation>
+        <translation>The network could not be calculated: Zone %1 — the calculation did not converge.</translation>
     </message>
     <message>
         <source>%1 %2: ciśnienie %3 atm jest niższe od najniższego w tabeli dyszy (%4 atm).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2: the pressure of %3 atm is below the lowest in the nozzle table (%4 atm).</translation>
     </message>
     <message>
         <source>Różnica ciśnień głowic w sekcji %1 wynosi %2 % najwyższego (dopuszczalne 20 %).</source>
-        <translation type="unfinished"></translation>
+        <translation>The head pressure difference in zone %1 is %2 % of the highest (allowed 20 %).</translation>
     </message>
     <message>
         <source>Przepływ sekcji %1 (%2 m3/h) przekracza wydajność źródła wody (%3 m3/h).</source>
-        <translation type="unfinished"></translation>
+        <translation>The flow of zone %1 (%2 m3/h) exceeds the water source capacity (%3 m3/h).</translation>
     </message>
     <message>
         <source>Prędkość wody %1 m/s w rurze %2 przekracza 1,5 m/s.</source>
-        <translation type="unfinished"></translation>
+        <translation>The water velocity of %1 m/s in pipe %2 exceeds 1,5 m/s.</translation>
     </message>
     <message>
         <source>W bazie danych nie ma rur do wyboru.</source>
-        <translation type="unfinished"></translation>
+        <translation>The database has no pipes to choose from.</translation>
     </message>
     <message>
         <source>Żadna rura z bazy danych nie utrzyma w sekcji %1 prędkości wody do %2 m/s: zostaje %3 m/s.</source>
-        <translation type="unfinished"></translation>
+        <translation>No pipe in the database keeps the water velocity in zone %1 at or below %2 m/s: it stays at %3 m/s.</translation>
     </message>
     <message>
         <source>Różnica ciśnień głowic w sekcji %1 zostaje %2 % najwyższego: sekcja jest za długa.</source>
-        <translation type="unfinished"></translation>
+        <translation>The head pressure difference in zone %1 stays at %2 % of the highest: the zone is too long.</translation>
     </message>
     <message>
         <source>Źródło wody jest za słabe dla sekcji %1: potrzeba %2 atm.</source>
-        <translation type="unfinished"></translation>
+        <translation>The water source pressure is too low for zone %1: %2 atm is needed.</translation>
     </message>
 </context>
 <context>
     <name>NozzleCurve</name>
     <message>
         <source>Krzywa dyszy</source>
-        <translation type="unfinished"></translation>
+        <translation>Nozzle curve</translation>
     </message>
 </context>
 <context>
     <name>Objects</name>
     <message>
         <source>Kabel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cable</translation>
     </message>
     <message>
         <source>Zestaw: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Set: %1</translation>
     </message>
     <message>
         <source>Rurociag</source>
-        <translation type="unfinished"></translation>
+        <translation>Pipeline</translation>
     </message>
     <message>
         <source>Parametry dyszy</source>
-        <translation type="unfinished"></translation>
+        <translation>Nozzle parameters</translation>
     </message>
     <message>
         <source>Zawór (źródło wody)</source>
-        <translation type="unfinished"></translation>
+        <translation>Valve (water source)</translation>
     </message>
     <message>
         <source>Zawór</source>
-        <translation type="unfinished"></translation>
+        <translation>Valve</translation>
     </message>
     <message>
         <source>To jedyne źródło wody w systemie. Nie można go usunąć.</source>
-        <translation type="unfinished"></translation>
+        <translation>This is the only water source in the system. It cannot be deleted.</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>Sterownik</source>
-        <translation type="unfinished"></translation>
+        <translation>Controller</translation>
     </message>
     <message>
         <source>Filtr</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter</translation>
     </message>
     <message>
         <source>Regulator</source>
-        <translation type="unfinished"></translation>
+        <translation>Regulator</translation>
     </message>
     <message>
         <source>Wylacznik</source>
-        <translation type="unfinished"></translation>
+        <translation>Rain switch</translation>
     </message>
     <message>
         <source>Wstawiony Tekst</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserted text</translation>
     </message>
     <message>
         <source>Linie wymiarujące</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimension lines</translation>
     </message>
     <message>
         <source>Nazwa Objektu</source>
-        <translation type="unfinished"></translation>
+        <translation>Object name</translation>
     </message>
     <message>
         <source>Nazwa Obiektu</source>
-        <translation type="unfinished"></translation>
+        <translation>Object name</translation>
+    </message>
+    <message>
+        <source>Blad w bazie danych !!! ilosc dysz==0</source>
+        <translation>Catalogue error: the nozzle has no table entries</translation>
+    </message>
+    <message>
+        <source>Za maly kat zraszania dla tego typu dyszy</source>
+        <translation>Arc too small for this nozzle type</translation>
+    </message>
+    <message>
+        <source>Za duzy kat zraszania dla tego typu dyszy</source>
+        <translation>Arc too large for this nozzle type</translation>
+    </message>
+    <message>
+        <source>nieokreslony</source>
+        <translation>undefined</translation>
     </message>
 </context>
 <context>
     <name>PipeCalculator</name>
     <message>
         <source>Przekroczono wydajność żródła wody</source>
-        <translation type="unfinished"></translation>
+        <translation>Water source capacity exceeded</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>Informacja</source>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
     <message>
         <source>Musi byc zaznaczony przynajmniej jeden zraszacz</source>
-        <translation type="unfinished"></translation>
+        <translation>At least one sprinkler must be selected</translation>
     </message>
     <message>
         <source>Rurociag nie zostal wybrany z rysunku</source>
-        <translation type="unfinished"></translation>
+        <translation>No pipeline has been picked on the drawing</translation>
+    </message>
+</context>
+<context>
+    <name>PlanPainter</name>
+    <message>
+        <source>Ciśnienie głowic</source>
+        <translation>Head pressure</translation>
+    </message>
+    <message>
+        <source>&lt; tabeli</source>
+        <translation>&lt; table</translation>
+    </message>
+    <message>
+        <source>Prędkość wody w rurach</source>
+        <translation>Water velocity in pipes</translation>
+    </message>
+    <message>
+        <source>sucho</source>
+        <translation>dry</translation>
     </message>
 </context>
 <context>
     <name>Print</name>
     <message>
         <source>Błąd drukarki.</source>
-        <translation type="unfinished"></translation>
+        <translation>Printer error.</translation>
     </message>
     <message>
         <source>Plan w skali %1 zająłby ponad %2 arkuszy. Wybierz mniejszą skalę wydruku lub większy papier.</source>
-        <translation type="unfinished"></translation>
+        <translation>At scale %1 the plan would take more than %2 sheets. Choose a smaller print scale or larger paper.</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>Plan w skali %1 zajmie %2 arkuszy. Czy podzielić go na tyle arkuszy?</source>
-        <translation type="unfinished"></translation>
+        <translation>At scale %1 the plan will take %2 sheets. Split it into that many sheets?</translation>
     </message>
     <message>
         <source>Pytanie</source>
-        <translation type="unfinished"></translation>
+        <translation>Question</translation>
     </message>
     <message>
         <source>Aby właczyć opcje wydruku należy otworzyć projekt</source>
-        <translation type="unfinished"></translation>
+        <translation>To enable the print options, open a project</translation>
     </message>
 </context>
 <context>
     <name>ProjectFile</name>
     <message>
         <source>Nie znaleziono w bazie danych użytego w projekcie elementu.Prosze sprawdzić wersję bazy danych.</source>
-        <translation type="unfinished"></translation>
+        <translation>An item used in the project was not found in the database. Please check the database version.</translation>
     </message>
     <message>
         <source>Info!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>Plik projektu jest uszkodzony.</source>
-        <translation type="unfinished"></translation>
+        <translation>The project file is damaged.</translation>
     </message>
     <message>
         <source>Niewłaściwa wersja pliku.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wrong file version.</translation>
     </message>
     <message>
         <source>Otwierasz projekt z poprzedniej wersji programu. Proszę uzupełnić informacje we &quot;Właściwościach projektu&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>You are opening a project from an earlier version of the program. Please complete the information in &quot;Project properties&quot;.</translation>
     </message>
     <message>
         <source>Informacja</source>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
     <message>
         <source>Dane klimatu i gleby w pliku są uszkodzone; projekt otwarto bez nich.</source>
-        <translation type="unfinished"></translation>
+        <translation>The climate and soil data in the file are damaged; the project was opened without them.</translation>
     </message>
     <message>
         <source>Ustawienia legendy arkusza w pliku są uszkodzone; projekt otwarto bez nich.</source>
-        <translation type="unfinished"></translation>
+        <translation>The sheet legend settings in the file are damaged; the project was opened without them.</translation>
     </message>
     <message>
         <source>Nie można otworzyć pliku %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot open file %1.</translation>
     </message>
     <message>
         <source>Nie znaleziono pliku obrazu tła; projekt zapisano bez niego.</source>
-        <translation type="unfinished"></translation>
+        <translation>The background image file was not found; the project was saved without it.</translation>
     </message>
     <message>
         <source>Nie można zapisać pliku %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot save file %1.</translation>
     </message>
     <message>
         <source>Błąd</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
 </context>
 <context>
     <name>Reports</name>
     <message>
         <source>Sekcja</source>
-        <translation type="unfinished"></translation>
+        <translation>Zone</translation>
     </message>
     <message>
         <source>LEGENDA I ZESTAWIENIE URZĄDZEŃ</source>
-        <translation type="unfinished"></translation>
+        <translation>LEGEND AND EQUIPMENT SCHEDULE</translation>
     </message>
     <message>
         <source>Arkusz</source>
-        <translation type="unfinished"></translation>
+        <translation>Sheet</translation>
     </message>
     <message>
         <source>Arkusz %1 z %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Sheet %1 of %2</translation>
     </message>
     <message>
         <source>Plan arkuszy</source>
-        <translation type="unfinished"></translation>
+        <translation>Sheet layout</translation>
     </message>
     <message>
         <source>Inwestor</source>
-        <translation type="unfinished"></translation>
+        <translation>Client</translation>
     </message>
     <message>
         <source>Obiekt</source>
-        <translation type="unfinished"></translation>
+        <translation>Site</translation>
     </message>
     <message>
         <source>Projektant</source>
-        <translation type="unfinished"></translation>
+        <translation>Designer</translation>
     </message>
     <message>
         <source>Proj. nr</source>
-        <translation type="unfinished"></translation>
+        <translation>Proj. no.</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <source>Skala</source>
-        <translation type="unfinished"></translation>
+        <translation>Scale</translation>
     </message>
     <message>
         <source>PLAN INSTALACJI NAWADNIAJĄCEJ</source>
-        <translation type="unfinished"></translation>
+        <translation>IRRIGATION SYSTEM PLAN</translation>
     </message>
     <message>
         <source>&lt;B&gt;Parametry źródła wody&lt;/B&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;B&gt;Water source parameters&lt;/B&gt;</translation>
     </message>
     <message>
         <source>Ciśnienie [atm.]</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressure [atm.]</translation>
     </message>
     <message>
         <source>Wydajność [m&lt;sup&gt;3&lt;/sup&gt;/h]</source>
-        <translation type="unfinished"></translation>
+        <translation>Capacity [m&lt;sup&gt;3&lt;/sup&gt;/h]</translation>
     </message>
     <message>
         <source>Ilość urządzeń &lt;br&gt; [szt./m]</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantity &lt;br&gt; [pcs/m]</translation>
     </message>
     <message>
         <source>&lt;B&gt;Parametry sekcji&lt;/B&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;B&gt;Zone parameters&lt;/B&gt;</translation>
     </message>
     <message>
         <source>Nr sekcji</source>
-        <translation type="unfinished"></translation>
+        <translation>Zone no.</translation>
     </message>
     <message>
         <source>Opis sekcji</source>
-        <translation type="unfinished"></translation>
+        <translation>Zone description</translation>
     </message>
     <message>
         <source>Kolor linii</source>
-        <translation type="unfinished"></translation>
+        <translation>Line colour</translation>
     </message>
     <message>
         <source>Wydatek &lt;br&gt; [m&lt;sup&gt;3&lt;/sup&gt;/h]</source>
-        <translation type="unfinished"></translation>
+        <translation>Flow &lt;br&gt; [m&lt;sup&gt;3&lt;/sup&gt;/h]</translation>
     </message>
     <message>
         <source>&lt;B&gt;Zestawy połączeniowe użyte w projekcie&lt;/B&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;B&gt;Connection sets used in the project&lt;/B&gt;</translation>
     </message>
     <message>
         <source>Nazwa zestawu</source>
-        <translation type="unfinished"></translation>
+        <translation>Set name</translation>
     </message>
     <message>
         <source>Elementy składowe zestawu</source>
-        <translation type="unfinished"></translation>
+        <translation>Set components</translation>
     </message>
     <message>
         <source>&lt;B&gt;Analiza nawadniania&lt;/B&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;B&gt;Irrigation analysis&lt;/B&gt;</translation>
     </message>
     <message>
         <source>Powierzchnia nawadniana &lt;br&gt; [m&lt;sup&gt;2&lt;/sup&gt;]</source>
-        <translation type="unfinished"></translation>
+        <translation>Irrigated area &lt;br&gt; [m&lt;sup&gt;2&lt;/sup&gt;]</translation>
     </message>
     <message>
         <source>Opad średni &lt;br&gt; [mm/h]</source>
-        <translation type="unfinished"></translation>
+        <translation>Mean precip. rate &lt;br&gt; [mm/h]</translation>
     </message>
     <message>
         <source>Opad min. - maks. &lt;br&gt; [mm/h]</source>
-        <translation type="unfinished"></translation>
+        <translation>Precip. rate min. - max. &lt;br&gt; [mm/h]</translation>
     </message>
     <message>
         <source>CU &lt;br&gt; [%]</source>
-        <translation type="unfinished"></translation>
+        <translation>CU &lt;br&gt; [%]</translation>
     </message>
     <message>
         <source>DU&lt;sub&gt;lq&lt;/sub&gt; &lt;br&gt; [%]</source>
-        <translation type="unfinished"></translation>
+        <translation>DU&lt;sub&gt;lq&lt;/sub&gt; &lt;br&gt; [%]</translation>
     </message>
     <message>
         <source>Poza terenem &lt;br&gt; [m&lt;sup&gt;3&lt;/sup&gt;/h]</source>
-        <translation type="unfinished"></translation>
+        <translation>Off site &lt;br&gt; [m&lt;sup&gt;3&lt;/sup&gt;/h]</translation>
     </message>
     <message>
         <source>Czas nawadniania &lt;br&gt; [min]</source>
-        <translation type="unfinished"></translation>
+        <translation>Run time &lt;br&gt; [min]</translation>
     </message>
     <message>
         <source>Cały system</source>
-        <translation type="unfinished"></translation>
+        <translation>Whole system</translation>
     </message>
     <message>
         <source>&lt;p&gt;Powierzchnia do nawadniania: %1 m&lt;sup&gt;2&lt;/sup&gt;, w tym bez nawadniania: %2 m&lt;sup&gt;2&lt;/sup&gt; (%3 %). Czas nawadniania dla dawki 25 mm tygodniowo w 3 nawadnianiach, z poprawką na DU&lt;sub&gt;lq&lt;/sub&gt;.&lt;/p&gt;&lt;br&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Area to irrigate: %1 m&lt;sup&gt;2&lt;/sup&gt;, of which not irrigated: %2 m&lt;sup&gt;2&lt;/sup&gt; (%3 %). Run time for 25 mm per week in 3 waterings, adjusted for DU&lt;sub&gt;lq&lt;/sub&gt;.&lt;/p&gt;&lt;br&gt;</translation>
     </message>
     <message>
         <source>&lt;B&gt;Hydraulika sieci&lt;/B&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;B&gt;Network hydraulics&lt;/B&gt;</translation>
     </message>
     <message>
         <source>Przepływ &lt;br&gt; [m&lt;sup&gt;3&lt;/sup&gt;/h]</source>
-        <translation type="unfinished"></translation>
+        <translation>Flow &lt;br&gt; [m&lt;sup&gt;3&lt;/sup&gt;/h]</translation>
     </message>
     <message>
         <source>Ciśnienie głowic min. - maks. &lt;br&gt; [atm]</source>
-        <translation type="unfinished"></translation>
+        <translation>Head pressure min. - max. &lt;br&gt; [atm]</translation>
     </message>
     <message>
         <source>Różnica ciśnień &lt;br&gt; [%]</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressure variation &lt;br&gt; [%]</translation>
     </message>
     <message>
         <source>Prędkość maks. &lt;br&gt; [m/s]</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. velocity &lt;br&gt; [m/s]</translation>
     </message>
     <message>
         <source>Potrzebne ciśnienie źródła &lt;br&gt; [atm]</source>
-        <translation type="unfinished"></translation>
+        <translation>Required source pressure &lt;br&gt; [atm]</translation>
     </message>
     <message>
         <source>Uwagi</source>
-        <translation type="unfinished"></translation>
+        <translation>Notes</translation>
     </message>
     <message>
         <source>&lt;p&gt;Ciśnienia i przepływy sekcji nawadnianych pojedynczo, straty tarcia wg Hazena–Williamsa (C = 135); dopuszczalna różnica ciśnień głowic 20 %, prędkość wody do 1,5 m/s.&lt;/p&gt;&lt;br&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Pressures and flows with zones watered one at a time, friction losses by Hazen–Williams (C = 135); allowed head pressure variation 20 %, water velocity up to 1,5 m/s.&lt;/p&gt;&lt;br&gt;</translation>
     </message>
     <message>
         <source>INFORMACJE O PROJEKCIE</source>
-        <translation type="unfinished"></translation>
+        <translation>PROJECT INFORMATION</translation>
     </message>
     <message>
         <source>Nie udało się zapisać raportu w pliku %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Could not save the report to file %1</translation>
     </message>
     <message>
         <source>Info!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>Musisz najpierw stworzyc projekt, albo otworzyc istniejacy</source>
-        <translation type="unfinished"></translation>
+        <translation>You must first create a project or open an existing one</translation>
     </message>
     <message>
         <source>Info !!!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>Nie udało się zachować ustawienia w konfiguracji użytkownika.</source>
-        <translation type="unfinished"></translation>
+        <translation>Could not save the setting in the user configuration.</translation>
     </message>
     <message>
         <source>Inwestor:</source>
-        <translation type="unfinished"></translation>
+        <translation>Client:</translation>
     </message>
     <message>
         <source>Obiekt:</source>
-        <translation type="unfinished"></translation>
+        <translation>Site:</translation>
     </message>
     <message>
         <source>Projekt nr:</source>
-        <translation type="unfinished"></translation>
+        <translation>Project no.:</translation>
     </message>
     <message>
         <source>Data:</source>
-        <translation type="unfinished"></translation>
+        <translation>Date:</translation>
     </message>
     <message>
         <source>Ilość  [szt./m]</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantity  [pcs/m]</translation>
     </message>
     <message>
         <source>Cena netto [PLN]</source>
-        <translation type="unfinished"></translation>
+        <translation>Net price [PLN]</translation>
     </message>
     <message>
         <source>Wartość netto [PLN]</source>
-        <translation type="unfinished"></translation>
+        <translation>Net value [PLN]</translation>
     </message>
     <message>
         <source>Nr kat.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cat. no.</translation>
     </message>
     <message>
         <source>Nazwa elementu</source>
-        <translation type="unfinished"></translation>
+        <translation>Item name</translation>
     </message>
     <message>
         <source>szt.</source>
-        <translation type="unfinished"></translation>
+        <translation>pcs</translation>
     </message>
     <message>
         <source>Całkowity koszt instalacji netto:</source>
-        <translation type="unfinished"></translation>
+        <translation>Total net installation cost:</translation>
     </message>
     <message>
         <source>Całkowity koszt instalacji brutto:</source>
-        <translation type="unfinished"></translation>
+        <translation>Total gross installation cost:</translation>
     </message>
     <message>
         <source>Autor projektu:</source>
-        <translation type="unfinished"></translation>
+        <translation>Designed by:</translation>
     </message>
     <message>
         <source>HARMONOGRAM NAWADNIANIA</source>
-        <translation type="unfinished"></translation>
+        <translation>IRRIGATION SCHEDULE</translation>
     </message>
     <message>
         <source>Klimat</source>
-        <translation type="unfinished"></translation>
+        <translation>Climate</translation>
     </message>
     <message>
         <source>Źródło danych: %1; szerokość %2°, wysokość %3 m n.p.m.</source>
-        <translation type="unfinished"></translation>
+        <translation>Data source: %1; latitude %2°, elevation %3 m a.s.l.</translation>
     </message>
     <message>
         <source>Miesiąc</source>
-        <translation type="unfinished"></translation>
+        <translation>Month</translation>
     </message>
     <message>
         <source>T max [°C]</source>
-        <translation type="unfinished"></translation>
+        <translation>T max [°C]</translation>
     </message>
     <message>
         <source>T min [°C]</source>
-        <translation type="unfinished"></translation>
+        <translation>T min [°C]</translation>
     </message>
     <message>
         <source>Wilgotność [%]</source>
-        <translation type="unfinished"></translation>
+        <translation>Humidity [%]</translation>
     </message>
     <message>
         <source>Wiatr [m/s]</source>
-        <translation type="unfinished"></translation>
+        <translation>Wind [m/s]</translation>
     </message>
     <message>
         <source>Słońce [h/d]</source>
-        <translation type="unfinished"></translation>
+        <translation>Sun [h/d]</translation>
     </message>
     <message>
         <source>Opad [mm]</source>
-        <translation type="unfinished"></translation>
+        <translation>Rain [mm]</translation>
     </message>
     <message>
         <source>Opad efektywny [mm]</source>
-        <translation type="unfinished"></translation>
+        <translation>Eff. rain [mm]</translation>
     </message>
     <message>
         <source>ETo [mm/d]</source>
-        <translation type="unfinished"></translation>
+        <translation>ETo [mm/d]</translation>
     </message>
     <message>
         <source>&lt;p style=&quot;font-size:10px&quot;&gt;ETo metodą FAO-56 Penman-Monteith; (H) metodą Hargreavesa, gdy znane są tylko temperatury. Opad efektywny wg wzoru FAO/AGLW. Potrzeba = współczynnik roślin × ETo × dni − opad efektywny.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p style=&quot;font-size:10px&quot;&gt;ETo by the FAO-56 Penman-Monteith method; (H) by the Hargreaves method where only temperatures are known. Effective rainfall by the FAO/AGLW formula. Demand = landscape coefficient × ETo × days − effective rainfall.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Rośliny (KL)</source>
-        <translation type="unfinished"></translation>
+        <translation>Plants (KL)</translation>
     </message>
     <message>
         <source>Gleba</source>
-        <translation type="unfinished"></translation>
+        <translation>Soil</translation>
     </message>
     <message>
         <source>Potrzeba [mm]</source>
-        <translation type="unfinished"></translation>
+        <translation>Demand [mm]</translation>
     </message>
     <message>
         <source>Opad zraszaczy [mm/h]</source>
-        <translation type="unfinished"></translation>
+        <translation>Precip. rate [mm/h]</translation>
     </message>
     <message>
         <source>DU lq [%]</source>
-        <translation type="unfinished"></translation>
+        <translation>DU lq [%]</translation>
     </message>
     <message>
         <source>Dni</source>
-        <translation type="unfinished"></translation>
+        <translation>Days</translation>
     </message>
     <message>
         <source>Czas [min]</source>
-        <translation type="unfinished"></translation>
+        <translation>Time [min]</translation>
     </message>
     <message>
         <source>Cykle × min</source>
-        <translation type="unfinished"></translation>
+        <translation>Cycles × min</translation>
     </message>
     <message>
         <source>Wsiąkanie [min]</source>
-        <translation type="unfinished"></translation>
+        <translation>Soak [min]</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Woda [m&lt;sup&gt;3&lt;/sup&gt;]</source>
-        <translation type="unfinished"></translation>
+        <translation>Water [m&lt;sup&gt;3&lt;/sup&gt;]</translation>
     </message>
     <message>
         <source>Koszt</source>
-        <translation type="unfinished"></translation>
+        <translation>Cost</translation>
     </message>
     <message>
         <source>&lt;b&gt;Razem&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Total&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Sezon</source>
-        <translation type="unfinished"></translation>
+        <translation>Season</translation>
     </message>
     <message>
         <source>Woda w sezonie [m&lt;sup&gt;3&lt;/sup&gt;]</source>
-        <translation type="unfinished"></translation>
+        <translation>Season water [m&lt;sup&gt;3&lt;/sup&gt;]</translation>
     </message>
     <message>
         <source>Cena wody [zł/m&lt;sup&gt;3&lt;/sup&gt;]</source>
-        <translation type="unfinished"></translation>
+        <translation>Water price [PLN/m&lt;sup&gt;3&lt;/sup&gt;]</translation>
     </message>
     <message>
         <source>Koszt wody w sezonie [zł]</source>
-        <translation type="unfinished"></translation>
+        <translation>Season water cost [PLN]</translation>
     </message>
     <message>
         <source>PROGRAM STEROWNIKA</source>
-        <translation type="unfinished"></translation>
+        <translation>CONTROLLER PROGRAM</translation>
     </message>
     <message>
         <source>Miesiąc: &lt;b&gt;%1&lt;/b&gt;; podlewanie kończy się o %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Month: &lt;b&gt;%1&lt;/b&gt;; watering ends at %2.</translation>
     </message>
     <message>
         <source>Programy</source>
-        <translation type="unfinished"></translation>
+        <translation>Programs</translation>
     </message>
     <message>
         <source>Program</source>
-        <translation type="unfinished"></translation>
+        <translation>Program</translation>
     </message>
     <message>
         <source>Dni podlewania</source>
-        <translation type="unfinished"></translation>
+        <translation>Watering days</translation>
     </message>
     <message>
         <source>Godziny startu</source>
-        <translation type="unfinished"></translation>
+        <translation>Start times</translation>
     </message>
     <message>
         <source>Stacje</source>
-        <translation type="unfinished"></translation>
+        <translation>Stations</translation>
     </message>
     <message>
         <source>Czas programu [min]</source>
-        <translation type="unfinished"></translation>
+        <translation>Program time [min]</translation>
     </message>
     <message>
         <source>Stacje (sekcje)</source>
-        <translation type="unfinished"></translation>
+        <translation>Stations (zones)</translation>
     </message>
     <message>
         <source>Stacja</source>
-        <translation type="unfinished"></translation>
+        <translation>Station</translation>
     </message>
     <message>
         <source>Czas na start [min]</source>
-        <translation type="unfinished"></translation>
+        <translation>Time per start [min]</translation>
     </message>
     <message>
         <source>Starty</source>
-        <translation type="unfinished"></translation>
+        <translation>Starts</translation>
     </message>
     <message>
         <source>Razem [min]</source>
-        <translation type="unfinished"></translation>
+        <translation>Total [min]</translation>
     </message>
     <message>
         <source>&lt;p style=&quot;font-size:10px&quot;&gt;Każdy start programu uruchamia kolejno jego stacje na podany czas; kilka startów dzieli podlewanie na cykle z przerwą na wsiąkanie.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p style=&quot;font-size:10px&quot;&gt;Each program start runs its stations one after another for the given time; several starts split watering into cycles with a soak break between them.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Zraszacze statyczne - obudowy </source>
-        <translation type="unfinished"></translation>
+        <translation>Spray heads - bodies </translation>
     </message>
     <message>
         <source>Zraszacze statyczne - Dysze statyczne „okrąg” nieregulowane </source>
-        <translation type="unfinished"></translation>
+        <translation>Spray heads - fixed-arc spray nozzles </translation>
     </message>
     <message>
         <source>Zraszacze statyczne - Dysze statyczne „okrąg” regulowane </source>
-        <translation type="unfinished"></translation>
+        <translation>Spray heads - adjustable-arc spray nozzles </translation>
     </message>
     <message>
         <source>Zraszacze statyczne - Dysze statyczne „prostokąt” nieregulowane </source>
-        <translation type="unfinished"></translation>
+        <translation>Spray heads - fixed strip spray nozzles </translation>
     </message>
     <message>
         <source>Zraszacze statyczne - Dysze rotacyjne „okrąg” nieregulowane </source>
-        <translation type="unfinished"></translation>
+        <translation>Spray heads - fixed-arc rotary nozzles </translation>
     </message>
     <message>
         <source>Zraszacze statyczne - Dysze rotacyjne „okrąg” regulowane </source>
-        <translation type="unfinished"></translation>
+        <translation>Spray heads - adjustable-arc rotary nozzles </translation>
     </message>
     <message>
         <source>Zraszacze statyczne - Dysze rotacyjne „prostokąt” nieregulowane </source>
-        <translation type="unfinished"></translation>
+        <translation>Spray heads - fixed strip rotary nozzles </translation>
     </message>
     <message>
         <source>Zraszacze obrotowe</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotors</translation>
     </message>
     <message>
         <source>Mikrozraszacze </source>
-        <translation type="unfinished"></translation>
+        <translation>Micro-sprinklers </translation>
     </message>
     <message>
         <source>Mikrozraszacze HADAR - podstawy </source>
-        <translation type="unfinished"></translation>
+        <translation>HADAR micro-sprinklers - bases </translation>
     </message>
     <message>
         <source>Mikrozraszacze HADAR - wkładki zraszające </source>
-        <translation type="unfinished"></translation>
+        <translation>HADAR micro-sprinklers - inserts </translation>
     </message>
     <message>
         <source>Mikrozraszacze HADAR - dysze </source>
-        <translation type="unfinished"></translation>
+        <translation>HADAR micro-sprinklers - nozzles </translation>
     </message>
     <message>
         <source>Seria RWS</source>
-        <translation type="unfinished"></translation>
+        <translation>RWS series</translation>
     </message>
     <message>
         <source>Linie kroplujące </source>
-        <translation type="unfinished"></translation>
+        <translation>Drip lines </translation>
     </message>
     <message>
         <source>Sterowniki</source>
-        <translation type="unfinished"></translation>
+        <translation>Controllers</translation>
     </message>
     <message>
         <source>Zawory elektromagnetyczne </source>
-        <translation type="unfinished"></translation>
+        <translation>Solenoid valves </translation>
     </message>
     <message>
         <source>Czujniki opadu deszczu </source>
-        <translation type="unfinished"></translation>
+        <translation>Rain sensors </translation>
     </message>
     <message>
         <source>Czujniki wilgotności gleby </source>
-        <translation type="unfinished"></translation>
+        <translation>Soil moisture sensors </translation>
     </message>
     <message>
         <source>Filtry </source>
-        <translation type="unfinished"></translation>
+        <translation>Filters </translation>
     </message>
     <message>
         <source>Regulatory ciśnienia </source>
-        <translation type="unfinished"></translation>
+        <translation>Pressure regulators </translation>
     </message>
     <message>
         <source>Studzienki </source>
-        <translation type="unfinished"></translation>
+        <translation>Valve boxes </translation>
     </message>
     <message>
         <source>Złączki</source>
-        <translation type="unfinished"></translation>
+        <translation>Fittings</translation>
     </message>
     <message>
         <source>Rury</source>
-        <translation type="unfinished"></translation>
+        <translation>Pipes</translation>
     </message>
     <message>
         <source>Przewody elektryczne </source>
-        <translation type="unfinished"></translation>
+        <translation>Cables </translation>
     </message>
     <message>
         <source>Inne </source>
-        <translation type="unfinished"></translation>
+        <translation>Other </translation>
     </message>
     <message>
         <source>KOSZTORYS Z PODZIAŁEM NA SEKCJE</source>
-        <translation type="unfinished"></translation>
+        <translation>COST ESTIMATE BY ZONE</translation>
     </message>
     <message>
         <source>&lt;B&gt;Pozostałe elementy&lt;/B&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;B&gt;Other items&lt;/B&gt;</translation>
     </message>
     <message>
         <source>KOSZTORYS ZBIORCZY</source>
-        <translation type="unfinished"></translation>
+        <translation>SUMMARY COST ESTIMATE</translation>
     </message>
     <message>
         <source>Linie kroplujące</source>
-        <translation type="unfinished"></translation>
+        <translation>Drip lines</translation>
     </message>
     <message>
         <source>Wkładki zraszające</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprinkler inserts</translation>
     </message>
     <message>
         <source>Czujniki wilgotności gleby</source>
-        <translation type="unfinished"></translation>
+        <translation>Soil moisture sensors</translation>
     </message>
     <message>
         <source>Regulatory ciśnienia</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressure regulators</translation>
     </message>
     <message>
         <source>Zraszacze statyczne</source>
-        <translation type="unfinished"></translation>
+        <translation>Spray heads</translation>
     </message>
     <message>
         <source>Dysze do zraszaczy statycznych</source>
-        <translation type="unfinished"></translation>
+        <translation>Spray head nozzles</translation>
     </message>
     <message>
         <source>Mikrozraszacze</source>
-        <translation type="unfinished"></translation>
+        <translation>Micro-sprinklers</translation>
     </message>
     <message>
         <source>Podstawa</source>
-        <translation type="unfinished"></translation>
+        <translation>Base</translation>
     </message>
     <message>
         <source>Dysze</source>
-        <translation type="unfinished"></translation>
+        <translation>Nozzles</translation>
     </message>
     <message>
         <source>Zawory elektromagnetyczne</source>
-        <translation type="unfinished"></translation>
+        <translation>Solenoid valves</translation>
     </message>
     <message>
         <source>Czujniki opadu deszczu</source>
-        <translation type="unfinished"></translation>
+        <translation>Rain sensors</translation>
     </message>
     <message>
         <source>Studzienki</source>
-        <translation type="unfinished"></translation>
+        <translation>Valve boxes</translation>
     </message>
     <message>
         <source>Filtry</source>
-        <translation type="unfinished"></translation>
+        <translation>Filters</translation>
     </message>
     <message>
         <source>Przewody elektryczne</source>
-        <translation type="unfinished"></translation>
+        <translation>Cables</translation>
     </message>
     <message>
         <source>Inne</source>
-        <translation type="unfinished"></translation>
+        <translation>Other</translation>
+    </message>
+    <message>
+        <source>źródło wody</source>
+        <translation>water source</translation>
     </message>
 </context>
 <context>
     <name>Routing</name>
     <message>
         <source>Skala rysunku projektu jest niepoprawna.</source>
-        <translation type="unfinished"></translation>
+        <translation>The project&apos;s drawing scale is invalid.</translation>
     </message>
     <message>
         <source>W projekcie nie ma źródła wody: wstaw je, zanim poprowadzisz rury.</source>
-        <translation type="unfinished"></translation>
+        <translation>The project has no water source: insert one before routing pipes.</translation>
     </message>
     <message>
         <source>Źródło wody leży poza planem.</source>
-        <translation type="unfinished"></translation>
+        <translation>The water source lies outside the plan.</translation>
     </message>
     <message>
         <source>W bazie danych nie ma rur z podaną średnicą wewnętrzną.</source>
-        <translation type="unfinished"></translation>
+        <translation>The database has no pipes with the given inside diameter.</translation>
     </message>
     <message>
         <source>Wybrany element bazy danych nie jest zaworem.</source>
-        <translation type="unfinished"></translation>
+        <translation>The selected database item is not a valve.</translation>
     </message>
     <message>
         <source>Projekt nie ma takiej sekcji.</source>
-        <translation type="unfinished"></translation>
+        <translation>The project has no such zone.</translation>
     </message>
     <message>
         <source>Wszystkie głowice tej sekcji są już połączone rurami (albo sekcja nie ma głowic).</source>
-        <translation type="unfinished"></translation>
+        <translation>All heads of this zone are already connected by pipes (or the zone has no heads).</translation>
     </message>
     <message>
         <source>Żadna głowica planu nie czeka na rury: wszystkie są połączone albo nie należą do sekcji.</source>
-        <translation type="unfinished"></translation>
+        <translation>No head on the plan is waiting for pipes: all are connected or belong to no zone.</translation>
     </message>
     <message>
         <source>W bazie danych nie ma zaworu, który przeniesie wydatek sekcji.</source>
-        <translation type="unfinished"></translation>
+        <translation>The database has no valve that can carry the zone&apos;s flow.</translation>
     </message>
     <message>
         <source>Nie ma miejsca na studzienkę zaworów przy głowicach sekcji %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>There is no room for a valve box near the heads of zone %1.</translation>
     </message>
     <message>
         <source>%1 %2 jest odcięty od zaworu sekcji budynkami albo wodą: nie da się do niego poprowadzić rury.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 is cut off from the zone valve by buildings or water: no pipe can be routed to it.</translation>
     </message>
     <message>
         <source>Od źródła wody do studzienki zaworów nie da się poprowadzić rury: drogę zamykają budynki albo woda.</source>
-        <translation type="unfinished"></translation>
+        <translation>No pipe can be routed from the water source to the valve box: buildings or water block the way.</translation>
     </message>
 </context>
 <context>
     <name>Schedule</name>
     <message>
         <source>Projekt nie ma danych klimatu i gleby (Projektowanie &gt; Klimat i gleba).</source>
-        <translation type="unfinished"></translation>
+        <translation>The project has no climate and soil data (Design &gt; Climate and soil).</translation>
     </message>
     <message>
         <source>Miesiąc musi leżeć między 1 a 12.</source>
-        <translation type="unfinished"></translation>
+        <translation>The month must be between 1 and 12.</translation>
     </message>
     <message>
         <source>Tabela klimatu nie ma miesiąca %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>The climate table has no month %1.</translation>
     </message>
     <message>
         <source>Żadna sekcja nie ma zraszaczy nawadniających trawnik lub rabaty.</source>
-        <translation type="unfinished"></translation>
+        <translation>No zone has sprinklers watering lawn or flower beds.</translation>
+    </message>
+    <message>
+        <source>styczeń</source>
+        <translation>January</translation>
+    </message>
+    <message>
+        <source>luty</source>
+        <translation>February</translation>
+    </message>
+    <message>
+        <source>marzec</source>
+        <translation>March</translation>
+    </message>
+    <message>
+        <source>kwiecień</source>
+        <translation>April</translation>
+    </message>
+    <message>
+        <source>maj</source>
+        <translation>May</translation>
+    </message>
+    <message>
+        <source>czerwiec</source>
+        <translation>June</translation>
+    </message>
+    <message>
+        <source>lipiec</source>
+        <translation>July</translation>
+    </message>
+    <message>
+        <source>sierpień</source>
+        <translation>August</translation>
+    </message>
+    <message>
+        <source>wrzesień</source>
+        <translation>September</translation>
+    </message>
+    <message>
+        <source>październik</source>
+        <translation>October</translation>
+    </message>
+    <message>
+        <source>listopad</source>
+        <translation>November</translation>
+    </message>
+    <message>
+        <source>grudzień</source>
+        <translation>December</translation>
+    </message>
+    <message>
+        <source>Pn</source>
+        <translation>Mo</translation>
+    </message>
+    <message>
+        <source>Wt</source>
+        <translation>Tu</translation>
+    </message>
+    <message>
+        <source>Śr</source>
+        <translation>We</translation>
+    </message>
+    <message>
+        <source>Cz</source>
+        <translation>Th</translation>
+    </message>
+    <message>
+        <source>Pt</source>
+        <translation>Fr</translation>
+    </message>
+    <message>
+        <source>So</source>
+        <translation>Sa</translation>
+    </message>
+    <message>
+        <source>Nd</source>
+        <translation>Su</translation>
+    </message>
+    <message>
+        <source>codziennie</source>
+        <translation>daily</translation>
+    </message>
+    <message>
+        <source>Sekcja %1 nie ma zraszaczy.</source>
+        <translation>Zone %1 has no heads.</translation>
+    </message>
+    <message>
+        <source>Sekcja %1 nie nawadnia żadnej powierzchni (brak intensywności opadu).</source>
+        <translation>Zone %1 waters no area (no precipitation rate).</translation>
+    </message>
+    <message>
+        <source>Deszcz pokrywa potrzeby w tym miesiącu.</source>
+        <translation>Rain covers the need this month.</translation>
+    </message>
+    <message>
+        <source>Codzienne podlewanie przekracza wodę łatwo dostępną w strefie korzeni.</source>
+        <translation>Watering every day exceeds the readily available water of the root zone.</translation>
+    </message>
+    <message>
+        <source>Gleba przyjmuje wodę zbyt wolno: potrzeba więcej niż 8 cykli; skróć czas lub zmień dysze.</source>
+        <translation>The soil takes water too slowly: more than 8 cycles are needed; shorten the run time or change the nozzles.</translation>
+    </message>
+    <message>
+        <source>Podlewanie trwa %1 min i nie mieści się między %2 a %3: zacznij wcześniej, podziel sekcje albo zmniejsz czasy.</source>
+        <translation>Watering takes %1 min and does not fit between %2 and %3: start earlier, split the zones or shorten the run times.</translation>
     </message>
 </context>
 <context>
     <name>Sections</name>
     <message>
         <source>Uwaga nie znaleziono elementu zestawu w bazie danych w zestawie: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Warning: a set item was not found in the database, in set: %1</translation>
     </message>
     <message>
         <source>Informacja.</source>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
     <message>
         <source>Plik zestawów połączeniowych &quot;%1&quot; jest uszkodzony. Liczba wczytanych zestawów: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>The connection set file &quot;%1&quot; is damaged. Sets loaded: %2.</translation>
     </message>
     <message>
         <source>Uwaga !!</source>
-        <translation type="unfinished"></translation>
+        <translation>Warning</translation>
     </message>
     <message>
         <source>Nie można zapisać pliku zestawów połączeniowych &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot save the connection set file &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Usunięcie tej sekcji spowoduje zmiany w raportach i przenumerowanie sekcji!</source>
-        <translation type="unfinished"></translation>
+        <translation>Deleting this zone will change the reports and renumber the zones!</translation>
     </message>
     <message>
         <source>Przekroczono wydajność żródła wody</source>
-        <translation type="unfinished"></translation>
+        <translation>Water source capacity exceeded</translation>
     </message>
     <message>
         <source>Informacja</source>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
 </context>
 <context>
     <name>Startup</name>
     <message>
         <source>Nie załadowano pliku z sekcjami.</source>
-        <translation type="unfinished"></translation>
+        <translation>Could not load the zone file.</translation>
     </message>
     <message>
         <source>Błąd krytyczny.</source>
-        <translation type="unfinished"></translation>
+        <translation>Critical error</translation>
     </message>
     <message>
         <source>Nie załadowano pliku z ustawieniami.</source>
-        <translation type="unfinished"></translation>
+        <translation>Could not load the settings file.</translation>
     </message>
     <message>
         <source>Brak Bazy danych !!!</source>
-        <translation type="unfinished"></translation>
+        <translation>The parts database is missing.</translation>
     </message>
     <message>
         <source>Info!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>Brak otwartego projektu.</source>
-        <translation type="unfinished"></translation>
+        <translation>No project is open.</translation>
     </message>
 </context>
 <context>
     <name>Svg</name>
     <message>
         <source>Nie można utworzyć rysunku SVG.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot create the SVG drawing.</translation>
     </message>
     <message>
         <source>Nie można zapisać pliku %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot save file %1.</translation>
     </message>
 </context>
 <context>
     <name>SystemParameters</name>
     <message>
         <source>Parametry hydrauliczne systemu.</source>
-        <translation type="unfinished"></translation>
+        <translation>System hydraulic parameters.</translation>
     </message>
     <message>
         <source>Parametry żródła wody</source>
-        <translation type="unfinished"></translation>
+        <translation>Water source parameters</translation>
     </message>
     <message>
         <source>Parametry sekcji</source>
-        <translation type="unfinished"></translation>
+        <translation>Zone parameters</translation>
     </message>
     <message>
         <source>Nr sekcji (opis)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zone no. (desc.)</translation>
     </message>
     <message>
         <source>Wydajność [m3/h]</source>
-        <translation type="unfinished"></translation>
+        <translation>Flow [m3/h]</translation>
     </message>
     <message>
         <source>Ilość urządzeń [szt./m]</source>
-        <translation type="unfinished"></translation>
+        <translation>Devices [pcs/m]</translation>
     </message>
     <message>
         <source>Wyjście</source>
-        <translation type="unfinished"></translation>
+        <translation>Exit</translation>
     </message>
     <message>
         <source>Nieprawidłowe parametry źródła wody.</source>
-        <translation type="unfinished"></translation>
+        <translation>Invalid water source parameters.</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>Zmieniono parametry źródła wody - proszę ponownie przeprowadzić obliczenia hydrauliczne.</source>
-        <translation type="unfinished"></translation>
+        <translation>The water source parameters have changed - please run the hydraulic calculations again.</translation>
     </message>
     <message>
         <source>Informacja</source>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
     <message>
         <source>Ciśnienie [atm.]</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressure [atm.]</translation>
     </message>
 </context>
 <context>
     <name>Terrain</name>
     <message>
         <source>Trawnik</source>
-        <translation type="unfinished"></translation>
+        <translation>Lawn</translation>
     </message>
     <message>
         <source>Żywopłot</source>
-        <translation type="unfinished"></translation>
+        <translation>Hedge</translation>
     </message>
     <message>
         <source>Budynek</source>
-        <translation type="unfinished"></translation>
+        <translation>Building</translation>
     </message>
     <message>
         <source>Nawierzchnia utwardzona</source>
-        <translation type="unfinished"></translation>
+        <translation>Paving</translation>
     </message>
     <message>
         <source>Oczko wodne/basen</source>
-        <translation type="unfinished"></translation>
+        <translation>Pond/pool</translation>
     </message>
     <message>
         <source>Drzewo/Krzew</source>
-        <translation type="unfinished"></translation>
+        <translation>Tree/shrub</translation>
     </message>
     <message>
         <source>Kwiaty</source>
-        <translation type="unfinished"></translation>
+        <translation>Flower beds</translation>
     </message>
     <message>
         <source>Inne</source>
-        <translation type="unfinished"></translation>
+        <translation>Other</translation>
     </message>
 </context>
 <context>
     <name>VoltageDrop</name>
     <message>
         <source>Wybierz przewód elektryczny z rysunku.</source>
-        <translation type="unfinished"></translation>
+        <translation>Select a cable in the drawing.</translation>
     </message>
     <message>
         <source>Info !!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
 </context>
 <context>
     <name>Zoning</name>
     <message>
         <source>W projekcie nie ma źródła wody.</source>
-        <translation type="unfinished"></translation>
+        <translation>The project has no water source.</translation>
     </message>
     <message>
         <source>Udział wydajności źródła musi wynosić od 5 do 100 %.</source>
-        <translation type="unfinished"></translation>
+        <translation>The share of source capacity must be between 5 and 100 %.</translation>
     </message>
     <message>
         <source>Podaj wydajność źródła wody: bez niej nie da się podzielić instalacji na sekcje.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter the water source capacity: without it the system cannot be divided into zones.</translation>
     </message>
     <message>
         <source>%1 (%2; %3 m) sam potrzebuje %4 m3/h, więcej niż %5 m3/h, które może dać sekcji źródło wody.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2; %3 m) alone needs %4 m3/h, more than the %5 m3/h the water source can supply to a zone.</translation>
     </message>
     <message>
         <source>Na planie nie ma zraszaczy ani linii kroplujących do podzielenia na sekcje.</source>
-        <translation type="unfinished"></translation>
+        <translation>The plan has no sprinklers or drip lines to divide into zones.</translation>
     </message>
     <message>
         <source>Podział wymaga więcej sekcji, niż może mieć projekt.</source>
-        <translation type="unfinished"></translation>
+        <translation>The division needs more zones than a project can have.</translation>
     </message>
 </context>
 </TS>

@@ -22,7 +22,9 @@ for f in bin/verdimo bin/verdimo-cli share/verdimo/DataBase/MainPartix.dbc share
          share/verdimo/Help/arkusz_z_legenda.png \
          share/applications/verdimo.desktop share/mime/packages/verdimo.xml \
          share/icons/hicolor/scalable/apps/verdimo.svg share/icons/hicolor/48x48/apps/verdimo.png \
-         share/man/man1/verdimo.1.gz share/man/man1/verdimo-cli.1.gz include/partix.h; do
+         share/man/man1/verdimo.1.gz share/man/man1/verdimo-cli.1.gz include/partix.h \
+         share/man/pl/man1/verdimo.1.gz share/man/pl/man1/verdimo-cli.1.gz share/verdimo/Translations/verdimo_en.qm \
+         share/verdimo/Help/Help_en.html; do
   [ -e "$prefix/$f" ] || fail "$f is not installed"
 done
 lib=$(find "$prefix" -name 'libpartix.so.1' | head -1)
@@ -80,7 +82,9 @@ kind() { env -i HOME="$work/home" XDG_DATA_HOME="$work/home/none" XDG_DATA_DIRS=
 
 # The manual pages read without warnings.
 for page in verdimo verdimo-cli; do
-  warnings=$(gzip -dc "$prefix/share/man/man1/$page.1.gz" | groff -man -Tutf8 -ww -z 2>&1)
-  [ -z "$warnings" ] || fail "$page.1: $warnings"
+  for folder in man1 pl/man1; do
+    warnings=$(gzip -dc "$prefix/share/man/$folder/$page.1.gz" | groff -k -man -Tutf8 -ww -z 2>&1)
+    [ -z "$warnings" ] || fail "$folder/$page.1: $warnings"
+  done
 done
 echo "installed into a temporary prefix and used from there"

@@ -4,6 +4,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QRegularExpression>
+#include <QAbstractButton>
+#include <QGroupBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -92,6 +95,7 @@
 #include "startup/application.h"
 #include "tests/support/scene_builder.h"
 #include "app/dxf_import_dialog.h"
+#include "platform/i18n.h"
 
 namespace {
 
@@ -3251,6 +3255,100 @@ class MainWindowTest : public QObject {
     QVERIFY(!messages_->shown.empty());
     QVERIFY(QString::fromStdString(platform::cp1250ToUtf8(messages_->shown.back().text)).contains("georeferencji"));
     QVERIFY(QString::fromStdString(platform::cp1250ToUtf8(messages_->shown.back().text)).contains("1:140"));
+  }
+
+  // The texts of a window that do not fit their room: labels (not word
+  // wrapped), buttons, check boxes and group boxes narrower than their own
+  // text needs.
+  static QStringList clippedTexts(QWidget* root) {
+    QStringList out;
+    // The widest line of a text as the widget's font sets it, accelerators
+    // left out.
+    const auto textWidth = [](QWidget* w, QString text) {
+      text.remove(QRegularExpression("&(?!&)"));
+      int widest = 0;
+      for (const QString& line : text.split('\n')) widest = std::max(widest, w->fontMetrics().horizontalAdvance(line));
+      return widest;
+    };
+    const auto report = [&out](QWidget* w, const QString& text, int need, int room) {
+      if (need > room) out << QString("%1 \"%2\" (%3 < %4)").arg(w->metaObject()->className(), text).arg(room).arg(need);
+    };
+    for (QLabel* l : root->findChildren<QLabel*>()) {
+      if (!l->isVisible() || l->wordWrap() || !l->pixmap().isNull() || l->text().isEmpty() || Qt::mightBeRichText(l->text()))
+        continue;
+      report(l, l->text(), textWidth(l, l->text()), l->contentsRect().width());
+    }
+    for (QAbstractButton* b : root->findChildren<QAbstractButton*>()) {
+      if (!b->isVisible() || b->text().isEmpty()) continue;
+      if (qobject_cast<QCheckBox*>(b) || qobject_cast<QRadioButton*>(b))
+        report(b, b->text(), b->sizeHint().width(), b->width() + 1);
+      else
+        report(b, b->text(), textWidth(b, b->text()) + (b->icon().isNull() ? 0 : b->iconSize().width()) + 4, b->width());
+    }
+    for (QGroupBox* g : root->findChildren<QGroupBox*>())
+      if (g->isVisible() && !g->title().isEmpty()) report(g, g->title(), textWidth(g, g->title()) + 12, g->width());
+    return out;
+  }
+
+  // Every dialog the menus open on the sample project, laid out in Polish
+  // and in English: no text cut short; the English ones in English (their
+  // titles differ from the Polish). Kept: the main window and two dialogs in
+  // English.
+  void everyDialogFitsItsTextsInBothLanguages() {
+    const int commands[] = {kCmdGrid,          kCmdAbout,         kCmdSystemParameters, kCmdCoverageAnalysis,
+                            kCmdNetworkAnalysis, kCmdRoutePipes,   kCmdDesign,           kCmdClimate,
+                            kCmdSchedule,      kCmdAutoZonesMenu, kCmdPreferences,      kCmdProperties,
+                            kCmdMultiplier,    kCmdVat,           kCmdSets,             kCmdExtraElements,
+                            kCmdSections};
+    std::map<int, QString> polishTitles;
+    for (const platform::Language language : {platform::Language::polish, platform::Language::english}) {
+      const bool english = language == platform::Language::english;
+      QVERIFY(platform::installLanguage(language));
+      // A window of the language: the menus are made when it is.
+      cleanup();
+      init();
+      openSample();
+      if (english) {
+        QCOMPARE(frame_->menuBar()->actions().front()->text(), QString("&File"));
+        QApplication::processEvents();
+        QVERIFY(frame_->grab().save(artefactDir() + "/main_window_en.png"));
+      }
+      for (int id : commands) {
+        QString title;
+        QStringList clipped;
+        const auto inspect = [&](QWidget* w) {
+          w->adjustSize();
+          QApplication::processEvents();
+          title = w->windowTitle();
+          clipped = clippedTexts(w);
+          if (english && (id == kCmdPreferences || id == kCmdClimate))
+            w->grab().save(artefactDir() + QString("/dialog_%1_en.png").arg(id == kCmdPreferences ? "preferences" : "climate"));
+          if (auto* d = qobject_cast<QDialog*>(w)) d->reject();
+          else w->close();
+        };
+        const QWidgetList before = QApplication::topLevelWidgets();
+        answerNextDialog(inspect);
+        messages_->shown.clear();
+        frame_->runCommand(id);
+        QApplication::processEvents();
+        // A window that stays open beside the plan (not modal).
+        for (QWidget* w : QApplication::topLevelWidgets())
+          if (title.isEmpty() && w->isVisible() && w != frame_.get() && !before.contains(w) && qobject_cast<QDialog*>(w))
+            inspect(w);
+        QVERIFY2(!title.isEmpty() || !messages_->shown.empty(), qPrintable(QString("command %1 opened nothing").arg(id)));
+        QVERIFY2(clipped.isEmpty(), qPrintable(QString("command %1 (%2): %3").arg(id).arg(title, clipped.join("; "))));
+        if (title.isEmpty()) continue;
+        if (!english) polishTitles[id] = title;
+        // The dialogs named in the same words in both languages are the
+        // language's own ("Język / Language") or a product's name.
+        else if (id != kCmdAbout)
+          QVERIFY2(title != polishTitles[id], qPrintable(QString("command %1 still Polish: %2").arg(id).arg(title)));
+      }
+      if (view()) view()->modified = false;
+    }
+    QVERIFY(platform::installLanguage(platform::Language::polish));
+    cleanup();
+    init();
   }
 
   void screenshotOfTheSampleProject() {
