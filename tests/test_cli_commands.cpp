@@ -974,3 +974,16 @@ TEST(CliExchange, ImportsADrawingAndExportsThePlan) {
   EXPECT_NE(svg.find("<svg"), std::string::npos);
   EXPECT_NE(svg.find("viewBox=\"0 0 1400 1000\""), std::string::npos);
 }
+
+// --lang en: the reports' headings in English for one command; the default
+// and --lang pl Polish; another word refused.
+TEST(CliLanguage, ReportsInEnglishForOneCommand) {
+  const std::string user = testing_support::makeTempDir("cli-lang");
+  ASSERT_EQ(cli(user, "report summary " + kSample + " -o " + user + "/en.html --lang en").status, 0);
+  ASSERT_EQ(cli(user, "report summary " + kSample + " -o " + user + "/pl.html").status, 0);
+  ASSERT_EQ(cli(user, "report summary " + kSample + " -o " + user + "/pl2.html --lang pl").status, 0);
+  EXPECT_NE(readFile(user + "/en.html").find("COST ESTIMATE"), std::string::npos);
+  EXPECT_NE(readFile(user + "/pl.html").find("KOSZTORYS ZBIORCZY"), std::string::npos);
+  EXPECT_EQ(readFile(user + "/pl.html"), readFile(user + "/pl2.html"));
+  EXPECT_EQ(cli(user, "report summary " + kSample + " -o " + user + "/x.html --lang de").status, 2);
+}
