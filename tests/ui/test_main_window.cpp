@@ -3351,6 +3351,65 @@ class MainWindowTest : public QObject {
     init();
   }
 
+  // The main scenario in English: a new project (its scale asked in
+  // English), a lawn, heads laid out through the dialog and undone, the
+  // print preview with its toolbar, the DXF import's layers; every window
+  // in English with no text cut short.
+  void theMainScenarioInEnglish() {
+    QVERIFY(platform::installLanguage(platform::Language::english));
+    cleanup();
+    init();
+    answerNextDialog([](QWidget* w) {
+      auto* dlg = qobject_cast<CDlgProjScale*>(w);
+      QVERIFY(dlg);
+      QVERIFY(dlg->windowTitle() != QString::fromUtf8("Podaj skalę rysunku"));
+      QVERIFY(clippedTexts(dlg).isEmpty());
+      dlg->edit()->setText("100");
+      dlg->accept();
+    });
+    trigger(kCmdNew);
+    QVERIFY(view());
+    CPrimitive* area = lawnAt(2, 2, 26, 18);
+    const size_t before = doc().objects().size();
+    answerNextOf<CDlgLayout>([](CDlgLayout* dlg) {
+      QCOMPARE(dlg->windowTitle(), QString("Lay out sprinklers"));
+      dlg->pressure()->setText("3,5");
+      buttonNamed(dlg, "Preview")->click();
+      QVERIFY2(dlg->result().ok, qPrintable(dlg->figures()->text()));
+      QVERIFY(dlg->figures()->text().contains("CU"));
+      const QStringList clipped = clippedTexts(dlg);
+      QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join("; ")));
+      buttonNamed(dlg, "Apply")->click();
+    });
+    emit view()->layoutRequested(area);
+    QVERIFY(doc().objects().size() > before + 4);
+    trigger(kCmdUndo);
+    for (size_t i = before; i < doc().objects().size(); ++i) QVERIFY(doc().objects()[i]->deleted);
+
+    trigger(kCmdPrintPreview);
+    auto* preview = frame_->findChild<CPrintViewFrame*>();
+    QVERIFY(preview && preview->isVisible());
+    QApplication::processEvents();
+    QVERIFY(preview->tool()->legend->text() != QString("Legenda"));
+    const QStringList clipped = clippedTexts(preview);
+    QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join("; ")));
+    preview->close();
+
+    const QString drawing = QString(VERDIMO_SOURCE_DIR) + "/tests/data/dxf/entities.dxf";
+    answerNextOf<QFileDialog>([drawing](QFileDialog* dlg) { typeFileName(dlg, drawing); });
+    answerNextOf<CDlgDxfImport>([](CDlgDxfImport* dlg) {
+      QVERIFY(dlg->windowTitle().startsWith("Import DXF"));
+      const QStringList clipped = clippedTexts(dlg);
+      QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join("; ")));
+      dlg->reject();
+    });
+    trigger(kCmdImportDxf);
+    view()->modified = false;
+    QVERIFY(platform::installLanguage(platform::Language::polish));
+    cleanup();
+    init();
+  }
+
   void screenshotOfTheSampleProject() {
     QVERIFY(frame_->openProjectFile(QString(VERDIMO_PROGRAM_DIR) + "/Projekty/Ogrod_przykladowy.prj"));
     QApplication::processEvents();
