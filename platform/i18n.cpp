@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QString>
 #include <QTranslator>
+#include <atomic>
 #include <memory>
 #include <vector>
 
@@ -18,7 +19,10 @@ constexpr const char* kLanguageValue = "Language";
 constexpr const char* kReportsValue = "ReportsInEnglish";
 
 Language current = Language::polish;
-std::optional<bool> reportsEnglish;  // this run's choice, else the setting
+// Whether the reports are in English: -1 until the setting is read (once:
+// the sheet and the plan's labels ask while they are drawn, on the drawing
+// threads too), then 0 or 1.
+std::atomic<int> reportsEnglish{-1};
 
 // The English catalogue, read once; installed into the application when the
 // program speaks English, asked directly for the reports' English.
@@ -81,13 +85,17 @@ bool setLanguageSetting(std::optional<Language> language) {
 }
 
 bool reportsInEnglish() {
-  if (reportsEnglish) return *reportsEnglish;
-  std::string text;
-  return readRegistryValue(kReportsValue, text) && text == "1";
+  int state = reportsEnglish.load();
+  if (state < 0) {
+    std::string text;
+    state = readRegistryValue(kReportsValue, text) && text == "1" ? 1 : 0;
+    reportsEnglish.store(state);
+  }
+  return state == 1;
 }
 
 void setReportsInEnglish(bool on, bool remember) {
-  reportsEnglish = on;
+  reportsEnglish.store(on ? 1 : 0);
   if (remember) writeRegistryValue(kReportsValue, on ? "1" : "0");
 }
 
