@@ -757,15 +757,20 @@ void CMainFrame::newProject() {
   afterProjectMade();
 }
 
+QString CMainFrame::chooseOpenName(const QString& title, const QString& filter, const char* objectName) {
+  QFileDialog dlg(this, title, projectsFolder(), filter);
+  dlg.setObjectName(objectName);
+  dlg.setOption(QFileDialog::DontUseNativeDialog);
+  dlg.setAcceptMode(QFileDialog::AcceptOpen);
+  dlg.setFileMode(QFileDialog::ExistingFile);
+  if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return {};
+  return dlg.selectedFiles().front();
+}
+
 void CMainFrame::importDxf() {
-  QFileDialog files(this, tr("Importuj plan DXF"), projectsFolder(),
-                    tr("Rysunki DXF (*.dxf *.DXF);;Wszystkie pliki (*)"));
-  files.setObjectName("dxfDialog");
-  files.setOption(QFileDialog::DontUseNativeDialog);
-  files.setAcceptMode(QFileDialog::AcceptOpen);
-  files.setFileMode(QFileDialog::ExistingFile);
-  if (files.exec() != QDialog::Accepted || files.selectedFiles().isEmpty()) return;
-  const QString path = files.selectedFiles().front();
+  const QString path =
+      chooseOpenName(tr("Importuj plan DXF"), tr("Rysunki DXF (*.dxf *.DXF);;Wszystkie pliki (*)"), "dxfDialog");
+  if (path.isEmpty()) return;
   const QString caption = tr("Importuj plan DXF");
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const dxf::ReadResult read = dxf::readDrawing(path.toStdString());
@@ -853,14 +858,8 @@ void CMainFrame::exportSvg() {
 
 void CMainFrame::openProject() {
   if (!savePrompt()) return;
-  QFileDialog dlg(this, tr("Otwórz"), projectsFolder(),
-                  tr("Projekty (*.prj);;Wszystkie pliki (*)"));
-  dlg.setObjectName("openDialog");
-  dlg.setOption(QFileDialog::DontUseNativeDialog);
-  dlg.setAcceptMode(QFileDialog::AcceptOpen);
-  dlg.setFileMode(QFileDialog::ExistingFile);
-  if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return;
-  openProjectFile(dlg.selectedFiles().front());
+  const QString path = chooseOpenName(tr("Otwórz"), tr("Projekty (*.prj);;Wszystkie pliki (*)"), "openDialog");
+  if (!path.isEmpty()) openProjectFile(path);
 }
 
 bool CMainFrame::openProjectFile(const QString& path) {

@@ -228,6 +228,8 @@ class CMainFrame : public QMainWindow {
   bool writeProject(const QString& path);
   QString chooseSaveName(const QString& title, const QString& suggestion, const QString& filter,
                          const QString& suffix);
+  // An existing file chosen in the projects folder; empty when cancelled.
+  QString chooseOpenName(const QString& title, const QString& filter, const char* objectName);
   void terrainToolCommand(int id, int tool);
   void fillCommand(int id, int kind);
   void reportCommand(reports::ReportKind kind, int use);
