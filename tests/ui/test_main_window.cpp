@@ -101,9 +101,17 @@ namespace {
 
 QString artefactDir() { return QStringLiteral(VERDIMO_ARTEFACT_DIR); }
 
+// The answers still waiting for their dialog: a command that showed none
+// leaves its answer here, and the answer must not outlive what it refers to.
+QObject* pendingAnswers() {
+  static QObject* const parent = new QObject;
+  return parent;
+}
+void dropPendingAnswers() { qDeleteAll(pendingAnswers()->findChildren<QTimer*>(Qt::FindDirectChildrenOnly)); }
+
 // Runs `answer` on the next modal dialog as soon as it is shown.
 void answerNextDialog(std::function<void(QWidget*)> answer) {
-  auto* timer = new QTimer;
+  auto* timer = new QTimer(pendingAnswers());
   timer->setInterval(10);
   QObject::connect(timer, &QTimer::timeout, [timer, answer] {
     if (QWidget* w = QApplication::activeModalWidget()) {
@@ -150,7 +158,7 @@ void typeFileName(QFileDialog* dlg, const QString& path) {
 // another dialog, say) as soon as it is shown.
 template <typename Dialog>
 void answerNextOf(std::function<void(Dialog*)> answer) {
-  auto* timer = new QTimer;
+  auto* timer = new QTimer(pendingAnswers());
   timer->setInterval(10);
   QObject::connect(timer, &QTimer::timeout, [timer, answer] {
     if (auto* dlg = qobject_cast<Dialog*>(QApplication::activeModalWidget())) {
@@ -171,7 +179,7 @@ QPushButton* buttonNamed(QWidget* parent, const QString& text) {
 
 // Runs `answer` on the next popup menu as soon as it is shown.
 void answerNextMenu(std::function<void(QMenu*)> answer) {
-  auto* timer = new QTimer;
+  auto* timer = new QTimer(pendingAnswers());
   timer->setInterval(10);
   QObject::connect(timer, &QTimer::timeout, [timer, answer] {
     if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
@@ -288,6 +296,7 @@ class MainWindowTest : public QObject {
   void cleanup() {
     // Nothing unsaved may keep the window open between tests.
     if (view()) view()->modified = false;
+    dropPendingAnswers();
     frame_->close();
     frame_.reset();
     closeProject();
@@ -3335,6 +3344,8 @@ class MainWindowTest : public QObject {
         for (QWidget* w : QApplication::topLevelWidgets())
           if (title.isEmpty() && w->isVisible() && w != frame_.get() && !before.contains(w) && qobject_cast<QDialog*>(w))
             inspect(w);
+        // A command that only said something leaves its answer unused.
+        dropPendingAnswers();
         QVERIFY2(!title.isEmpty() || !messages_->shown.empty(), qPrintable(QString("command %1 opened nothing").arg(id)));
         QVERIFY2(clipped.isEmpty(), qPrintable(QString("command %1 (%2): %3").arg(id).arg(title, clipped.join("; "))));
         if (title.isEmpty()) continue;
