@@ -10,8 +10,6 @@
 #include "document/graphic_plane.h"
 #include "exchange/dxf_export.h"
 #include "exchange/dxf_import.h"
-#include "platform/folders.h"
-#include "platform/textcodec.h"
 #include "startup/application.h"
 #include "tools/cli/cli_options.h"
 #include "tools/cli/project_commands.h"
@@ -21,14 +19,6 @@ namespace cli {
 namespace {
 
 using ordered_json = nlohmann::ordered_json;
-
-std::string utf8(const std::string& cp1250) { return platform::cp1250ToUtf8(cp1250); }
-
-ordered_json rounded(double v, int decimals = 3) {
-  if (!std::isfinite(v)) return nullptr;
-  const double f = std::pow(10.0, decimals);
-  return std::round(v * f) / f;
-}
 
 ordered_json countsJson(const std::map<std::string, int>& counts) {
   ordered_json j = ordered_json::object();
@@ -83,11 +73,7 @@ int runImportDxfCommand(int argc, char** argv) {
   const dxf::Drawing& d = read.drawing;
   const PointD size = dxf::turnedSize(d, o);
 
-  platform::prepareHeadlessGui();
-  int qargc = 1;
-  char name[] = "verdimo-cli";
-  char* qargv[] = {name, nullptr};
-  QGuiApplication gui(qargc, qargv);
+  const auto gui = headlessGui();
   startOrFail(options);
   newProject();
   CGraphicPlane& doc = *application().document;
@@ -142,11 +128,7 @@ int runExportDxfCommand(int argc, char** argv) {
   if (options.positional().size() != 1) throw UsageError("export-dxf needs PROJECT");
   const auto out = options.value("-o");
   if (!out) throw UsageError("export-dxf needs -o OUT.dxf");
-  platform::prepareHeadlessGui();
-  int qargc = 1;
-  char name[] = "verdimo-cli";
-  char* qargv[] = {name, nullptr};
-  QGuiApplication gui(qargc, qargv);
+  const auto gui = headlessGui();
   startOrFail(options);
   openOrFail(options.positional()[0]);
   const dxf::ExportResult r = dxf::exportPlan(*application().document, *out);

@@ -49,8 +49,6 @@ namespace {
 
 
 
-std::string utf8(const std::string& cp1250) { return platform::cp1250ToUtf8(cp1250); }
-
 ordered_json number(double v) {
   if (!std::isfinite(v)) return nullptr;
   return v;
@@ -277,6 +275,23 @@ int resave(const Options& options) {
 
 }  // namespace
 
+std::string utf8(const std::string& cp1250) { return platform::cp1250ToUtf8(cp1250); }
+
+ordered_json rounded(double v, int decimals) {
+  if (!std::isfinite(v)) return nullptr;
+  const double k = std::pow(10.0, decimals);
+  return std::round(v * k) / k;
+}
+
+std::unique_ptr<QGuiApplication> headlessGui() {
+  platform::prepareHeadlessGui();
+  // The application keeps a reference to its arguments for its lifetime.
+  static int argc = 1;
+  static char name[] = "verdimo-cli";
+  static char* argv[] = {name, nullptr};
+  return std::make_unique<QGuiApplication>(argc, argv);
+}
+
 int startOrFail(const Options& options) {
   StartupOptions start;
   if (auto c = options.value("--catalogue")) start.catalogueFile = *c;
@@ -368,12 +383,6 @@ CoverageOptions coverageOptions(const Options& options) {
   return o;
 }
 
-ordered_json rounded(double v, int decimals = 4) {
-  if (!std::isfinite(v)) return nullptr;
-  const double k = std::pow(10.0, decimals);
-  return std::round(v * k) / k;
-}
-
 ordered_json figuresJson(const CoverageFigures& f) {
   ordered_json j;
   if (f.section >= 0) j["section"] = f.section;
@@ -463,13 +472,7 @@ int runReportCommand(int argc, char** argv) {
   const auto multiplier = options.number("--multiplier");
   // A PDF is laid out with the fonts of a (headless) GUI session.
   std::unique_ptr<QGuiApplication> gui;
-  int qargc = 1;
-  char name[] = "verdimo-cli";
-  char* qargv[] = {name, nullptr};
-  if (format == reports::ExportFormat::Pdf) {
-    platform::prepareHeadlessGui();
-    gui = std::make_unique<QGuiApplication>(qargc, qargv);
-  }
+  if (format == reports::ExportFormat::Pdf) gui = headlessGui();
   startOrFail(options);
   // The values given here hold for this report only; the configuration keeps its own.
   if (vat) reports::setVatPercent(static_cast<float>(*vat), false);
@@ -516,11 +519,7 @@ int runPrintCommand(int argc, char** argv) {
     throw UsageError("--dpi takes a resolution from " + std::to_string(kMinSheetDpi) + " to " +
                      std::to_string(kMaxSheetDpi));
 
-  platform::prepareHeadlessGui();
-  int qargc = 1;
-  char name[] = "verdimo-cli";
-  char* qargv[] = {name, nullptr};
-  QGuiApplication gui(qargc, qargv);
+  const auto gui = headlessGui();
   startOrFail(options);
   openOrFail(options.positional()[0]);
   if (background) printLayout().printBackground = *background == "on";
@@ -576,11 +575,7 @@ int runRenderCommand(int argc, char** argv) {
       throw UsageError("--size takes WIDTHxHEIGHT, each from 16 to 20000");
   }
 
-  platform::prepareHeadlessGui();
-  int qargc = 1;
-  char name[] = "verdimo-cli";
-  char* qargv[] = {name, nullptr};
-  QGuiApplication gui(qargc, qargv);
+  const auto gui = headlessGui();
 
   startOrFail(options);
   openOrFail(options.positional()[0]);

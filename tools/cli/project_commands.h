@@ -1,8 +1,13 @@
 #pragma once
 // verdimo-cli project dump | resave, and render.
 
+#include <memory>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
+
+class QGuiApplication;
 
 namespace cli {
 
@@ -15,6 +20,13 @@ inline const std::vector<std::string> kCommonOptions = {"--home", "--user-data",
 int startOrFail(const Options& options);
 // The project at `path` opened, or a CommandError.
 void openOrFail(const std::string& path);
+// A GUI session without a display, for the commands that lay out fonts or
+// pictures.
+std::unique_ptr<QGuiApplication> headlessGui();
+// A program text (Windows-1250) as UTF-8 for the JSON and the messages.
+std::string utf8(const std::string& cp1250);
+// `v` rounded to `decimals` places; null when it is no number.
+nlohmann::ordered_json rounded(double v, int decimals = 4);
 
 // argv[1] is "project". Returns the exit status.
 int runProjectCommand(int argc, char** argv);
