@@ -1,6 +1,7 @@
 #include "platform/bounds_canvas.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 namespace platform {
@@ -56,6 +57,41 @@ void BoundsCanvas::polygon(const std::vector<Point>& points) {
     r.bottom = std::max(r.bottom, p.y);
   }
   addBox({r.left, r.top, r.right + 1, r.bottom + 1}, true);
+}
+
+void BoundsCanvas::arc(const Rect& box, Point start, Point end) {
+  if (pen_.style == PenStyle::Null) return;
+  // Drawn as the painting canvas draws it: counter-clockwise on the screen
+  // from the start radial to the end radial, the whole outline when they meet.
+  const double left0 = box.left, top0 = box.top, right0 = box.right, bottom0 = box.bottom;
+  const double cx = (left0 + right0) / 2, cy = (top0 + bottom0) / 2;
+  const double rx = std::fabs(right0 - left0) / 2, ry = std::fabs(bottom0 - top0) / 2;
+  auto angle = [&](Point p) {
+    const double dx = p.x - cx, dy = cy - p.y;
+    return (dx == 0 && dy == 0) ? 0.0 : std::atan2(dy, dx);
+  };
+  const double a0 = angle(start);
+  double span = angle(end) - a0;
+  while (span <= 1e-9) span += 2 * M_PI;
+  while (span > 2 * M_PI) span -= 2 * M_PI;
+  if (!std::isfinite(span) || span >= 2 * M_PI - 1e-9) return addBox(box, false);
+  double left = 0, top = 0, right = 0, bottom = 0;
+  bool first = true;
+  auto take = [&](double a) {
+    const double x = cx + rx * std::cos(a), y = cy - ry * std::sin(a);
+    left = first ? x : std::min(left, x);
+    right = first ? x : std::max(right, x);
+    top = first ? y : std::min(top, y);
+    bottom = first ? y : std::max(bottom, y);
+    first = false;
+  };
+  take(a0);
+  take(a0 + span);
+  // The points due east, north, west and south the arc passes.
+  for (int k = static_cast<int>(std::ceil(a0 / (M_PI / 2))); k * (M_PI / 2) < a0 + span; ++k) take(k * (M_PI / 2));
+  add({static_cast<int>(std::floor(left)), static_cast<int>(std::floor(top)), static_cast<int>(std::ceil(right)) + 1,
+       static_cast<int>(std::ceil(bottom)) + 1},
+      penMargin(), pen_.colour);
 }
 
 void BoundsCanvas::fillRect(const Rect& r, Colour c) { add(r, 0, c); }

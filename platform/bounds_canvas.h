@@ -32,7 +32,8 @@ class BoundsCanvas : public StateCanvas {
   void polygon(const std::vector<Point>& points) override;
   void rectangle(const Rect& r) override { addBox(r, true); }
   void ellipse(const Rect& box) override { addBox(box, true); }
-  void arc(const Rect& box, Point, Point) override { addBox(box, false); }
+  // The curve itself: a sector's arc does not reach round its whole circle.
+  void arc(const Rect& box, Point start, Point end) override;
   void fillRect(const Rect& r, Colour c) override;
   void drawImage(const Rect& dest, const Image&, const Rect&) override { add(dest, 0, 0); }
   // Texts are taken at an estimate of their size, turned any way.

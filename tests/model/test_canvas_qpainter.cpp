@@ -8,6 +8,7 @@
 #include <QImage>
 #include <memory>
 
+#include "platform/bounds_canvas.h"
 #include "platform/canvas_qpainter.h"
 #include "tests/support/program.h"
 
@@ -88,6 +89,52 @@ TEST_F(QPainterCanvasTest, ArcsRunCounterClockwiseOnTheScreen) {
   EXPECT_GT(inkIn({101, 45, 60, 50}), 20);   // upper right
   EXPECT_EQ(inkIn({40, 110, 55, 50}), 0);    // lower left
   EXPECT_EQ(inkIn({110, 110, 50, 50}), 0);   // lower right
+}
+
+// The measuring canvas gives an arc the box of its curve: a sector head's
+// throw at a lawn's corner reaches no further than the ink it leaves.
+TEST_F(QPainterCanvasTest, AnArcIsMeasuredWhereItInks) {
+  struct Case {
+    Point start, end;
+  };
+  const Rect box{40, 40, 161, 161};
+  const Case cases[] = {
+      {{200, 100}, {100, 0}},    // upper right quarter
+      {{100, 0}, {100, 200}},    // the west half, through 9 o'clock
+      {{100, 200}, {200, 100}},  // lower right quarter
+      {{0, 100}, {100, 0}},      // from 9 o'clock the long way round to 12
+      {{200, 90}, {200, 110}},   // nearly the whole circle across 3 o'clock
+      {{200, 100}, {200, 100}},  // the whole circle
+  };
+  for (const Case& c : cases) {
+    image.fill(Qt::white);
+    {
+      QPainter p(&image);
+      QPainterCanvas canvas(p);
+      canvas.setPen(Pen::solid(0, 1));
+      canvas.arc(box, c.start, c.end);
+    }
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x)
+        if (!isWhite(x, y)) ink |= QRect(x, y, 1, 1);
+    BoundsCanvas bounds;
+    bounds.setPen(Pen::solid(0, 1));
+    bounds.arc(box, c.start, c.end);
+    const Rect b = bounds.bounds();
+    SCOPED_TRACE(testing::Message() << "arc from " << c.start.x << "," << c.start.y << " to " << c.end.x << ","
+                                    << c.end.y);
+    ASSERT_FALSE(ink.isEmpty());
+    // Every inked pixel inside, and no more than a few pixels to spare.
+    EXPECT_LE(b.left, ink.left());
+    EXPECT_LE(b.top, ink.top());
+    EXPECT_GT(b.right, ink.right());
+    EXPECT_GT(b.bottom, ink.bottom());
+    EXPECT_LE(ink.left() - b.left, 3);
+    EXPECT_LE(ink.top() - b.top, 3);
+    EXPECT_LE(b.right - ink.right(), 4);
+    EXPECT_LE(b.bottom - ink.bottom(), 4);
+  }
 }
 
 TEST_F(QPainterCanvasTest, TextCellsOpaqueAndTurned) {

@@ -2477,7 +2477,7 @@ class MainWindowTest : public QObject {
     // the plan on one sheet.
     messages_->shown.clear();
     messages_->answer = platform::MessageAnswer::No;
-    tool->scaleEdit->setText("20");
+    tool->scaleEdit->setText("10");
     tool->setScale->click();
     messages_->answer = platform::MessageAnswer::Ok;
     QCOMPARE(messages_->shown.size(), size_t{1});
