@@ -15,15 +15,15 @@
 #include <cmath>
 
 #include "app/small_dialogs.h"
+#include "document/app_state.h"
 #include "document/terrain.h"
+#include "platform/canvas_qpainter.h"
 #include "platform/message_sink.h"
 #include "platform/numtext.h"
 #include "platform/qt_text.h"
 #include "platform/textcodec.h"
 
 namespace {
-
-QColor colourOf(platform::Colour c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 
 QString typesText(const std::map<std::string, int>& types) {
   QStringList parts;
@@ -63,7 +63,7 @@ void CDxfPreview::paintEvent(QPaintEvent*) {
   p.setRenderHint(QPainter::Antialiasing);
   for (const dxf::Figure& f : figures_) {
     const bool surface = f.kind != dxf::Kind::lines && f.shape != dxf::Entity::Shape::Line;
-    const QColor outline = surface ? colourOf(fillKindOutlineColour(dxf::fillOf(f.kind))) : QColor(0x40, 0x40, 0x40);
+    const QColor outline = surface ? platform::toQColor(fillKindOutlineColour(dxf::fillOf(f.kind))) : QColor(0x40, 0x40, 0x40);
     QColor fill = outline;
     fill.setAlpha(60);
     p.setPen(QPen(outline, 1));
@@ -220,8 +220,15 @@ CDlgDxfImport::CDlgDxfImport(const dxf::Drawing& drawing, const QString& fileNam
   refresh();
 }
 
+void CDlgDxfImport::setLanding(float pixelsPerCm, PointD viewCorner) {
+  pixelsPerCm_ = pixelsPerCm;
+  viewCorner_ = viewCorner;
+}
+
 dxf::ImportOptions CDlgDxfImport::options() const {
   dxf::ImportOptions o;
+  const double metre = metresToPlanUnits(1.0, static_cast<float>(scale()), pixelsPerCm_);
+  o.at = {viewCorner_.x + metre, viewCorner_.y + metre};
   o.metresPerUnit = units_->currentData().toDouble();
   o.rotationDeg = rotation_->value();
   o.texts = texts_->isChecked();
@@ -244,17 +251,14 @@ void CDlgDxfImport::refresh() {
   QString text = tr("Rozmiar rysunku: %1 × %2 m.")
                      .arg(QString::fromStdString(platform::formatFixedComma(size.x, 1)))
                      .arg(QString::fromStdString(platform::formatFixedComma(size.y, 1)));
-  if (!drawing_.skipped.empty()) {
-    QStringList parts;
-    for (const auto& [type, n] : drawing_.skipped) parts << QString("%1 %2").arg(QString::fromStdString(type)).arg(n);
-    text += tr(" Nie do przeniesienia na plan (pominięte): %1.").arg(parts.join(", "));
-  }
+  if (!drawing_.skipped.empty())
+    text += tr(" Nie do przeniesienia na plan (pominięte): %1.").arg(platform::toQString(dxf::skippedText(drawing_.skipped)));
   summary_->setText(text);
 }
 
 void CDlgDxfImport::accept() {
   const dxf::ImportOptions o = options();
-  const std::string fault = dxf::placementFault(drawing_, o, static_cast<float>(scale()), 29.0f);
+  const std::string fault = dxf::placementFault(drawing_, o, static_cast<float>(scale()), pixelsPerCm_);
   if (!fault.empty()) {
     platform::tell(fault, platform::cp(tr("Importuj plan DXF")), platform::MessageIcon::Warning);
     return;

@@ -40,7 +40,12 @@ class CDlgDxfImport : public QDialog {
   CDlgDxfImport(const dxf::Drawing& drawing, const QString& fileName, bool newProject, float scaleDenominator,
                 QWidget* parent = nullptr);
 
-  // The choices as the import takes them (without the place it lands).
+  // Where the drawing lands on an open plan: the plan's pixels a centimetre
+  // of paper and the plan units of the view's top left corner. A new
+  // project's plan lands at its own top left corner.
+  void setLanding(float pixelsPerCm, PointD viewCorner);
+  // The choices as the import takes them, the drawing's corner a metre in
+  // from the view's corner.
   dxf::ImportOptions options() const;
   // The new project's drawing scale 1:N.
   int scale() const;
@@ -62,6 +67,8 @@ class CDlgDxfImport : public QDialog {
   const dxf::Drawing& drawing_;
   bool newProject_;
   float scaleDenominator_;
+  float pixelsPerCm_ = 29;
+  PointD viewCorner_{0, 0};
   QTableWidget* layers_;
   QComboBox* units_;
   QDoubleSpinBox* rotation_;

@@ -783,8 +783,14 @@ void CMainFrame::importDxf() {
   const bool fresh = !view_;
   CDlgDxfImport dlg(read.drawing, QFileInfo(path).fileName(), fresh,
                     fresh ? 100.0f : view_->document().scaleDenominator, this);
+  if (!fresh) {
+    const CGraphicPlane& doc = view_->document();
+    const double zoom = doc.zoom > 0 ? doc.zoom : 1.0;
+    dlg.setLanding(doc.pixelsPerCm,
+                   {std::max(0.0, -view_->scrollOrigin().x / zoom), std::max(0.0, -view_->scrollOrigin().y / zoom)});
+  }
   if (dlg.exec() != QDialog::Accepted) return;
-  dxf::ImportOptions options = dlg.options();
+  const dxf::ImportOptions options = dlg.options();
   if (fresh) {
     // A new project of the drawing's scale.
     releaseProject();
@@ -797,10 +803,6 @@ void CMainFrame::importDxf() {
     afterProjectMade();
   }
   CGraphicPlane& doc = view_->document();
-  // The drawing's corner a metre in from the view's top left corner.
-  const double metre = metresToPlanUnits(1.0, doc.scaleDenominator, doc.pixelsPerCm);
-  const double zoom = doc.zoom > 0 ? doc.zoom : 1.0;
-  options.at = {std::max(0.0, -view_->scrollOrigin().x / zoom) + metre, std::max(0.0, -view_->scrollOrigin().y / zoom) + metre};
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const dxf::ImportResult r = dxf::importDrawing(doc, read.drawing, options);
   QApplication::restoreOverrideCursor();

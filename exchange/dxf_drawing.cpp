@@ -220,7 +220,7 @@ std::string typeOfShape(const OGRGeometry& g, bool label) {
   }
 }
 
-bool usable(double v) { return std::isfinite(v) && std::fabs(v) <= 1.0e11; }
+bool usable(double v) { return std::isfinite(v) && std::fabs(v) <= kMaxCoordinate; }
 
 // The points of a line string; false when one is not a usable number.
 bool pointsOf(const OGRLineString& line, std::vector<Pt>& out) {
@@ -302,21 +302,21 @@ struct Reader {
 
   Drawing d;
   std::map<std::string, int> layerIndex;
-  bool stopped = false;
 
+  bool full() const { return d.entities.size() >= static_cast<size_t>(kMaxEntities); }
+  // The layer's index; -1 for a layer past the most a drawing may have.
   int layerOf(const char* name) {
     const std::string key = name && *name ? name : "0";
-    auto [it, added] = layerIndex.try_emplace(key, static_cast<int>(d.layers.size()));
-    if (added) d.layers.push_back({key.substr(0, 255), 0, {}});
-    return it->second;
+    const auto it = layerIndex.find(key);
+    if (it != layerIndex.end()) return it->second;
+    if (d.layers.size() >= static_cast<size_t>(kMaxLayers)) return -1;
+    layerIndex.emplace(key, static_cast<int>(d.layers.size()));
+    d.layers.push_back({key.substr(0, 255), 0, {}});
+    return static_cast<int>(d.layers.size()) - 1;
   }
   void skip(const std::string& type) { ++d.skipped[type]; }
   void add(Entity e) {
-    if (d.entities.size() >= static_cast<size_t>(kMaxEntities)) {
-      stopped = true;
-      skip(e.type);
-      return;
-    }
+    if (full()) return skip(kSkippedBeyondLimit);
     Layer& l = d.layers[static_cast<size_t>(e.layer)];
     ++l.entities;
     ++l.types[e.type];
@@ -328,7 +328,7 @@ struct Reader {
     e.type = type;
     e.layer = layer;
     std::vector<Pt> points;
-    if (!pointsOf(ls, points)) return skip("absurd coordinates");
+    if (!pointsOf(ls, points)) return skip(kSkippedAbsurd);
     if (points.size() < 2) return skip(type);
     const bool closed = polygonRing || isClosed(points);
     e.shape = closed && points.size() >= 4 ? Entity::Shape::Outline : Entity::Shape::Line;
@@ -358,11 +358,11 @@ struct Reader {
     e.layer = layer;
     e.shape = Entity::Shape::Outline;
     std::vector<Pt> points;
-    if (!pointsOf(*outer, points)) return skip("absurd coordinates");
+    if (!pointsOf(*outer, points)) return skip(kSkippedAbsurd);
     if (points.size() < 3) return skip(type);
     e.rings.push_back(std::move(points));
     for (int i = 0; i < pg.getNumInteriorRings(); ++i) {
-      if (!pointsOf(*pg.getInteriorRing(i), points)) return skip("absurd coordinates");
+      if (!pointsOf(*pg.getInteriorRing(i), points)) return skip(kSkippedAbsurd);
       if (points.size() >= 3) e.rings.push_back(std::move(points));
     }
     add(std::move(e));
@@ -379,7 +379,7 @@ struct Reader {
       case wkbGeometryCollection:
       case wkbMultiPoint: {
         const OGRGeometryCollection& parts = *g.toGeometryCollection();
-        for (int i = 0; i < parts.getNumGeometries() && !stopped; ++i) geometry(*parts.getGeometryRef(i), type, layer);
+        for (int i = 0; i < parts.getNumGeometries(); ++i) geometry(*parts.getGeometryRef(i), type, layer);
         return;
       }
       case wkbCircularString:
@@ -402,7 +402,7 @@ struct Reader {
     e.shape = Entity::Shape::Text;
     e.type = type;
     e.layer = layer;
-    if (!usable(p.getX()) || !usable(p.getY())) return skip("absurd coordinates");
+    if (!usable(p.getX()) || !usable(p.getY())) return skip(kSkippedAbsurd);
     e.at = {p.getX(), p.getY()};
     OGRStyleMgr styles;
     styles.InitFromFeature(&f);
@@ -415,7 +415,10 @@ struct Reader {
       const char* t = label.TextString(none);
       if (!none && t) e.text = t;
       const double size = label.Size(none);
-      if (!none && std::isfinite(size) && size > 0) e.height = size;
+      if (!none && size > 0) {
+        if (!usable(size)) return skip(kSkippedAbsurd);
+        e.height = size;
+      }
       const double angle = label.Angle(none);
       if (!none && std::isfinite(angle)) e.angleDeg = angle;
       const int anchor = label.Anchor(none);
@@ -433,9 +436,12 @@ struct Reader {
     const bool label = style && std::string_view(style).find("LABEL(") != std::string_view::npos;
     std::string type = typeOf(fields.subclasses >= 0 ? f.GetFieldAsString(fields.subclasses) : "", label);
     if (type.empty()) type = g ? typeOfShape(*g, label) : std::string("OTHER");
-    if (fields.paperSpace >= 0 && f.GetFieldAsInteger(fields.paperSpace) == 1) return skip("paper space");
+    if (fields.paperSpace >= 0 && f.GetFieldAsInteger(fields.paperSpace) == 1) return skip(kSkippedPaperSpace);
     if (!g || g->IsEmpty()) return skip(type);
+    // Past the limit the rest is only counted.
+    if (full()) return skip(kSkippedBeyondLimit);
     const int layer = layerOf(fields.layer >= 0 ? f.GetFieldAsString(fields.layer) : "0");
+    if (layer < 0) return skip(kSkippedLayers);
     if (wkbFlatten(g->getGeometryType()) == wkbPoint) {
       if (label) return text(f, *g->toPoint(), type, layer);
       return skip(type);
@@ -495,7 +501,7 @@ ReadResult readWith(const std::string& gdalPath, std::string_view bytes) {
       for (OGRLayer* layer : ds->GetLayers()) {
         layer->ResetReading();
         r.fieldsOf(*layer->GetLayerDefn());
-        while (!r.stopped) {
+        while (true) {
           std::unique_ptr<OGRFeature> f(layer->GetNextFeature());
           if (!f) break;
           r.feature(*f);
@@ -524,16 +530,14 @@ ReadResult readWith(const std::string& gdalPath, std::string_view bytes) {
     if (s) ++r.d.skipped[s->type];
     else ++unplaced;
   }
-  if (unplaced) r.d.skipped["damaged"] += unplaced;
+  if (unplaced) r.d.skipped[kSkippedDamaged] += unplaced;
 
   Drawing& d = r.d;
   if (d.entities.empty()) {
     if (d.skippedCount() > 0) {
-      std::string skipped;
-      for (const auto& [type, n] : d.skipped)
-        skipped += (skipped.empty() ? "" : ", ") + platform::utf8ToCp1250(type) + " " + std::to_string(n);
       out.error = platform::substituted(
-          platform::trCp("Dxf", "Rysunek nie zawiera niczego, co można zaimportować (pominięto: %1)."), {skipped});
+          platform::trCp("Dxf", "Rysunek nie zawiera niczego, co można zaimportować (pominięto: %1)."),
+          {skippedText(d.skipped)});
     } else {
       out.error = platform::trCp("Dxf", "Rysunek nie zawiera niczego, co można zaimportować.");
     }
@@ -564,6 +568,25 @@ ReadResult readWith(const std::string& gdalPath, std::string_view bytes) {
 }
 
 }  // namespace
+
+std::string skippedText(const std::map<std::string, int>& skipped) {
+  std::string out;
+  for (const auto& [type, n] : skipped) {
+    if (!out.empty()) out += ", ";
+    // The entity types are named as the DXF names them; the reasons in words.
+    std::string name;
+    if (type == kSkippedAbsurd) name = platform::trCp("Dxf", "niemożliwe współrzędne");
+    else if (type == kSkippedPaperSpace) name = platform::trCp("Dxf", "obiekty arkusza (paper space)");
+    else if (type == kSkippedDamaged) name = platform::trCp("Dxf", "uszkodzone");
+    else if (type == kSkippedBeyondLimit)
+      name = platform::substituted(platform::trCp("Dxf", "ponad %1 obiektów"), {std::to_string(kMaxEntities)});
+    else if (type == kSkippedLayers)
+      name = platform::substituted(platform::trCp("Dxf", "na warstwach ponad %1"), {std::to_string(kMaxLayers)});
+    else name = platform::utf8ToCp1250(type);
+    out += name + " " + std::to_string(n);
+  }
+  return out;
+}
 
 int Drawing::skippedCount() const {
   int n = 0;
@@ -612,7 +635,8 @@ ReadResult readDrawing(const std::string& path) {
         platform::substituted(platform::trCp("Dxf", "Nie można odczytać pliku %1."), {platform::utf8ToCp1250(path)});
     return out;
   }
-  return readWith(path, bytes);
+  // The driver reads the same bytes: the file is read once.
+  return readDrawingBytes(bytes);
 }
 
 ReadResult readDrawingBytes(std::string_view bytes) {

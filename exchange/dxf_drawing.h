@@ -53,8 +53,8 @@ struct Layer {
 struct Drawing {
   std::vector<Layer> layers;
   std::vector<Entity> entities;
-  // What was not read, by DXF entity type (and "absurd coordinates" for
-  // entities whose points are not numbers or lie beyond any site).
+  // What was not read, by DXF entity type, or by the reason (the `kSkipped*`
+  // keys) when the type is not what kept it out.
   std::map<std::string, int> skipped;
   // $INSUNITS of the header (0 when it has none) and the metres of a
   // drawing unit it gives (0 when unknown).
@@ -84,9 +84,22 @@ ReadResult readDrawing(const std::string& path);
 ReadResult readDrawingBytes(std::string_view bytes);
 
 inline constexpr int kMaxEntities = 1000000;
-// A coordinate beyond this many metres from the drawing's origin is taken
-// for a damaged value (a site plan in national grid coordinates stays well
-// within it).
-inline constexpr double kMaxCoordinateMetres = 1.0e8;
+// Layers of one drawing; the entities of any further layer are skipped.
+inline constexpr int kMaxLayers = 2000;
+// A coordinate (or a text's height) beyond this many drawing units is taken
+// for a damaged value: a site plan in national grid coordinates, even in
+// millimetres, stays well within it.
+inline constexpr double kMaxCoordinate = 1.0e11;
+
+// The reasons an entity was skipped for, as keys of `Drawing::skipped`.
+inline constexpr const char* kSkippedAbsurd = "absurd coordinates";
+inline constexpr const char* kSkippedPaperSpace = "paper space";
+inline constexpr const char* kSkippedDamaged = "damaged";
+inline constexpr const char* kSkippedBeyondLimit = "beyond the limit";
+inline constexpr const char* kSkippedLayers = "too many layers";
+
+// The skipped entities for the user (Windows-1250): "LINE 3, POINT 2" with
+// the reasons in words.
+std::string skippedText(const std::map<std::string, int>& skipped);
 
 }  // namespace dxf

@@ -19,6 +19,7 @@
 #include "objects/text_dimension.h"
 #include "platform/i18n.h"
 #include "platform/numtext.h"
+#include "platform/qt_text.h"
 #include "platform/recording_canvas.h"
 #include "platform/replace_file.h"
 #include "platform/textcodec.h"
@@ -60,15 +61,7 @@ const char* terrainLayer(int fillKind) {
 // A name CAD programs take for a layer or block: letters, digits, "_" and
 // "-", Polish letters without their marks.
 std::string cadName(const std::string& cp1250) {
-  std::string ascii;
-  for (unsigned char ch : platform::cp1250ToUtf8(cp1250)) ascii.push_back(static_cast<char>(ch));
-  // Fold the few Polish letters by hand: the name must stay ASCII.
-  static const std::pair<const char*, char> folds[] = {
-      {"ą", 'A'}, {"ć", 'C'}, {"ę", 'E'}, {"ł", 'L'}, {"ń", 'N'}, {"ó", 'O'}, {"ś", 'S'}, {"ź", 'Z'}, {"ż", 'Z'},
-      {"Ą", 'A'}, {"Ć", 'C'}, {"Ę", 'E'}, {"Ł", 'L'}, {"Ń", 'N'}, {"Ó", 'O'}, {"Ś", 'S'}, {"Ź", 'Z'}, {"Ż", 'Z'}};
-  for (const auto& [from, to] : folds)
-    for (size_t at = ascii.find(from); at != std::string::npos; at = ascii.find(from, at))
-      ascii.replace(at, std::string_view(from).size(), 1, to);
+  const std::string ascii = platform::searchKey(platform::toQString(cp1250)).toStdString();
   std::string out;
   for (char ch : ascii) {
     if (std::isalnum(static_cast<unsigned char>(ch)) || ch == '-') out.push_back(static_cast<char>(std::toupper(static_cast<unsigned char>(ch))));
@@ -371,7 +364,9 @@ class PlanWriter {
             {1000, "TYP=" + type},
             {1000, "SEKCJA=" + (section >= 0 && section < kNoSection ? std::to_string(section + 1) : std::string("-"))},
             {1041, platform::formatFixed(metres(length), 3)}};
-        polyline("RURY_" + type, pipe.verticesU, false, xdata);
+        std::string layer = "RURY_" + type;
+        if (layer.size() > 31) layer.resize(31);  // the longest name release 12 takes
+        polyline(layer, pipe.verticesU, false, xdata);
         break;
       }
       case kTypeSet:

@@ -10,6 +10,7 @@
 #include "hydraulics/region.h"
 #include "objects/text_dimension.h"
 #include "platform/i18n.h"
+#include "platform/qt_text.h"
 #include "platform/registry_store.h"
 #include "platform/textcodec.h"
 
@@ -47,6 +48,7 @@ constexpr Word kWords[] = {
     {"turf", Kind::lawn},        {"grass", Kind::lawn},        {"murawa", Kind::lawn},
     {"rabat", Kind::flowers},    {"kwiat", Kind::flowers},     {"flower", Kind::flowers},
     {"bylin", Kind::flowers},    {"planting", Kind::flowers},  {"nasadz", Kind::flowers},
+    {"street", Kind::paving},    // before "tree"
     {"drzew", Kind::trees},      {"krzew", Kind::trees},       {"tree", Kind::trees},
     {"shrub", Kind::trees},      {"bush", Kind::trees},        {"zielen", Kind::trees},
     {"woda", Kind::water},       {"wodn", Kind::water},        {"water", Kind::water},
@@ -63,13 +65,7 @@ constexpr Word kWords[] = {
 };
 
 std::string folded(std::string_view utf8) {
-  QString s = QString::fromUtf8(utf8.data(), static_cast<int>(utf8.size())).toLower();
-  s.replace(QChar(0x0142), QChar('l'));  // ł has no decomposition
-  s = s.normalized(QString::NormalizationForm_KD);
-  std::string out;
-  for (QChar ch : s)
-    if (ch.unicode() < 128) out.push_back(static_cast<char>(ch.unicode()));
-  return out;
+  return platform::searchKey(QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()))).toStdString();
 }
 
 // The plan's transformation of the drawing.
@@ -198,7 +194,14 @@ std::vector<Figure> figures(const Drawing& d, const ImportOptions& o) {
       case Entity::Shape::Outline: {
         f.points = metresOf(p, e.rings.front());
         if (!f.points.empty() && f.points.front() == f.points.back()) f.points.pop_back();
-        if (e.rings.size() > 1) {
+        if (e.rings.size() > 1 && c.kind == Kind::lines) {
+          // As lines each ring is an outline of its own.
+          for (size_t i = 1; i < e.rings.size(); ++i) {
+            Figure hole = f;
+            hole.points = metresOf(p, e.rings[i]);
+            out.push_back(std::move(hole));
+          }
+        } else if (e.rings.size() > 1) {
           std::vector<region::Ring> holes;
           for (size_t i = 1; i < e.rings.size(); ++i) {
             holes.push_back(metresOf(p, e.rings[i]));
@@ -370,6 +373,11 @@ class Maker {
     }
     if (lines.empty()) return 0;
     const double h = f.height > 0 ? f.height : 0.25;  // metres
+    // Letters taller than any site come of a damaged value.
+    if (!(h <= kMaxSiteMetres)) {
+      ++r_.skipped[kSkippedAbsurd];
+      return 0;
+    }
     const int anchor = static_cast<int>(f.rx);
     const int column = (anchor - 1) % 3;         // 0 left, 1 centre, 2 right
     const int row = (anchor - 1) / 3;            // 0 bottom, 1 middle, 2 top (OGR's numbering)
@@ -414,20 +422,6 @@ class Maker {
   int made_ = 0;
 };
 
-std::string countText(const std::map<std::string, int>& counts) {
-  std::string out;
-  for (const auto& [type, n] : counts) {
-    if (!out.empty()) out += ", ";
-    // The entity types are named as the DXF names them; the reasons of the
-    // reader in words.
-    std::string name = platform::utf8ToCp1250(type);
-    if (type == "absurd coordinates") name = platform::trCp("Dxf", "niemożliwe współrzędne");
-    else if (type == "paper space") name = platform::trCp("Dxf", "obiekty arkusza (paper space)");
-    else if (type == "damaged") name = platform::trCp("Dxf", "uszkodzone");
-    out += name + " " + std::to_string(n);
-  }
-  return out;
-}
 
 }  // namespace
 
@@ -458,16 +452,24 @@ ImportResult importDrawing(CGraphicPlane& doc, const Drawing& d, const ImportOpt
       a += (f.points[j].x - f.points[i].x) * (f.points[j].y + f.points[i].y);
     return std::fabs(a) / 2;
   };
-  std::vector<std::pair<double, size_t>> order;
+  struct Place {
+    int rank;
+    double surface;
+    size_t index;
+  };
+  std::vector<Place> order;
   order.reserve(all.size());
-  for (size_t i = 0; i < all.size(); ++i) order.push_back({rank(all[i]) == 0 ? surface(all[i]) : 0.0, i});
-  std::stable_sort(order.begin(), order.end(), [&](const auto& a, const auto& b) {
-    const int ra = rank(all[a.second]), rb = rank(all[b.second]);
-    if (ra != rb) return ra < rb;
-    return a.first > b.first;
+  for (size_t i = 0; i < all.size(); ++i) {
+    const int k = rank(all[i]);
+    order.push_back({k, k == 0 ? surface(all[i]) : 0.0, i});
+  }
+  std::stable_sort(order.begin(), order.end(), [](const Place& a, const Place& b) {
+    if (a.rank != b.rank) return a.rank < b.rank;
+    return a.surface > b.surface;
   });
   Maker maker(doc, o, r);
-  for (const auto& [size, index] : order) {
+  for (const Place& place : order) {
+    const size_t index = place.index;
     const Figure& f = all[index];
     if (maker.full()) break;
     r.layers[static_cast<size_t>(f.layer)].made += maker.make(f);
@@ -480,7 +482,7 @@ ImportResult importDrawing(CGraphicPlane& doc, const Drawing& d, const ImportOpt
         {std::to_string(kMaxImportedObjects)}));
   if (!r.skipped.empty())
     r.notes.push_back(platform::substituted(
-        platform::trCp("Dxf", "Pominięto obiekty, których nie da się przenieść na plan: %1."), {countText(r.skipped)}));
+        platform::trCp("Dxf", "Pominięto obiekty, których nie da się przenieść na plan: %1."), {skippedText(r.skipped)}));
   if (r.simplified > 0)
     r.notes.push_back(platform::substituted(
         platform::trCp("Dxf", "Uproszczono w granicach 1 cm obrysów i linii o ponad 9990 wierzchołkach: %1."),
@@ -545,15 +547,22 @@ std::string layerKey(const std::string& name) {
 }  // namespace
 
 void rememberLayerChoices(const std::map<std::string, LayerChoice>& layers) {
-  for (const auto& [name, c] : layers)
-    platform::writeRegistryValue(layerKey(name), std::string(c.on ? "" : "off:") + kindKey(c.kind));
+  std::map<std::string, std::string> values;
+  for (const auto& [name, c] : layers) values[layerKey(name)] = std::string(c.on ? "" : "off:") + kindKey(c.kind);
+  platform::writeRegistryValues(values);
 }
 
 std::map<std::string, LayerChoice> rememberedLayerChoices(const Drawing& d) {
+  std::vector<std::string> keys;
+  keys.reserve(d.layers.size());
+  for (const Layer& l : d.layers) keys.push_back(layerKey(l.name));
+  const std::map<std::string, std::string> stored = platform::readRegistryValues(keys);
   std::map<std::string, LayerChoice> out;
-  for (const Layer& l : d.layers) {
-    std::string text;
-    if (!platform::readRegistryValue(layerKey(l.name), text)) continue;
+  for (size_t i = 0; i < d.layers.size(); ++i) {
+    const Layer& l = d.layers[i];
+    const auto found = stored.find(keys[i]);
+    if (found == stored.end()) continue;
+    std::string text = found->second;
     LayerChoice c;
     if (text.rfind("off:", 0) == 0) {
       c.on = false;

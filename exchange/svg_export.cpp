@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QSvgGenerator>
 #include <algorithm>
+#include <cstdint>
 #include <cmath>
 
 #include "document/graphic_plane.h"
@@ -162,7 +163,13 @@ PlanViewState wholePlanView(CGraphicPlane& doc, int margin) {
   const platform::Rect b = bounds.bounds();
   // The plan's corner at the margin: the logical origin moves as far.
   view.scroll = {margin - b.left, margin - b.top};
-  view.client = {std::clamp(b.right - b.left + 2 * margin, 16, 20000), std::clamp(b.bottom - b.top + 2 * margin, 16, 20000)};
+  // A vector drawing has no pixels to run out of: the whole plan, however
+  // large, held only to what the painter's integers take.
+  constexpr int kMostSide = 1 << 26;
+  auto side = [&](int from, int to) {
+    return static_cast<int>(std::clamp<int64_t>(int64_t{to} - from + 2 * margin, 16, kMostSide));
+  };
+  view.client = {side(b.left, b.right), side(b.top, b.bottom)};
   return view;
 }
 

@@ -25,11 +25,23 @@ bool readRegistryValue(const std::string& name, std::string& text) {
   return true;
 }
 
-bool writeRegistryValue(const std::string& name, const std::string& text) {
+bool writeRegistryValue(const std::string& name, const std::string& text) { return writeRegistryValues({{name, text}}); }
+
+bool writeRegistryValues(const std::map<std::string, std::string>& values) {
   auto s = open();
-  s->setValue(QString::fromStdString(name), QString::fromStdString(text));
+  for (const auto& [name, text] : values) s->setValue(QString::fromStdString(name), QString::fromStdString(text));
   s->sync();
   return s->status() == QSettings::NoError;
+}
+
+std::map<std::string, std::string> readRegistryValues(const std::vector<std::string>& names) {
+  auto s = open();
+  std::map<std::string, std::string> out;
+  for (const std::string& name : names) {
+    const QString key = QString::fromStdString(name);
+    if (s->contains(key)) out[name] = s->value(key).toString().toStdString();
+  }
+  return out;
 }
 
 }  // namespace platform

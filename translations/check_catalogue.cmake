@@ -10,10 +10,14 @@ if(NOT status EQUAL 0)
   message(FATAL_ERROR "lupdate failed: ${err}${out}")
 endif()
 file(READ ${copy} catalogue)
-string(REGEX MATCHALL "<source>[^<]*</source>[ \n\r\t]*<translation type=\"unfinished\"" unfinished "${catalogue}")
+# Every unfinished translation counts, also one after the old text of a
+# changed source or after a comment.
+string(REGEX MATCHALL "<translation type=\"unfinished\"" unfinished "${catalogue}")
 list(LENGTH unfinished count)
 if(count GREATER 0)
-  list(SUBLIST unfinished 0 20 shown)
+  string(REGEX MATCHALL "<source>[^<]*</source>([ \n\r\t]*<[a-z]+>[^<]*</[a-z]+>)*[ \n\r\t]*<translation type=\"unfinished\""
+         named "${catalogue}")
+  list(SUBLIST named 0 20 shown)
   string(REPLACE ";" "\n" shown "${shown}")
   message(FATAL_ERROR "${count} texts of the program have no English translation; run "
                       "`cmake --build build --target update_translations` and translate them in "

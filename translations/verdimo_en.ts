@@ -4429,6 +4429,14 @@ colour:</translation>
         <source>Zaimportowano: obszary %1, koła %2, elipsy %3, linie %4, teksty %5.</source>
         <translation>Imported: areas %1, circles %2, ellipses %3, lines %4, texts %5.</translation>
     </message>
+    <message>
+        <source>ponad %1 obiektów</source>
+        <translation>beyond %1 entities</translation>
+    </message>
+    <message>
+        <source>na warstwach ponad %1</source>
+        <translation>on layers beyond %1</translation>
+    </message>
 </context>
 <context>
     <name>Editing</name>

@@ -255,7 +255,8 @@ TEST_F(DxfPlan, LayerNamesSuggestTheirKindAndTheDesignerDecides) {
                         Case{"woda", dxf::Kind::water}, Case{"Oczko wodne", dxf::Kind::water},
                         Case{"Żywopłot", dxf::Kind::hedge}, Case{"ZYWOPLOT_TUJE", dxf::Kind::hedge},
                         Case{"rabaty_kwiatowe", dxf::Kind::flowers}, Case{"Drzewa", dxf::Kind::trees},
-                        Case{"0", dxf::Kind::lines}, Case{"Opisy", dxf::Kind::lines}, Case{"PLOT", dxf::Kind::lines}})
+                        Case{"0", dxf::Kind::lines}, Case{"Opisy", dxf::Kind::lines}, Case{"PLOT", dxf::Kind::lines},
+                        Case{"STREET_EDGE", dxf::Kind::paving}})
     EXPECT_EQ(dxf::guessKind(c.name), c.kind) << c.name;
   for (int k = 0; k < dxf::kKinds; ++k) {
     const auto kind = static_cast<dxf::Kind>(k);
@@ -289,6 +290,20 @@ TEST_F(DxfPlan, LayerNamesSuggestTheirKindAndTheDesignerDecides) {
   for (const CPoly* l : terrainOf<CPoly>(doc(), kTerrainPolyline))
     closedLine = closedLine || (l->vertexU.size() == 5 && l->vertexU.front() == l->vertexU.back());
   EXPECT_TRUE(closedLine);
+
+  // The lawn hatched round a hole, taken as lines: its edge and the hole's,
+  // each a closed line of its own (no cut joining them).
+  dxf::ImportOptions edges;
+  for (const dxf::Layer& l : read.drawing.layers) edges.layers[l.name] = {l.name == "Trawnik", dxf::Kind::lines};
+  const size_t before = doc().terrain().size();
+  const dxf::ImportResult outlined = dxf::importDrawing(doc(), read.drawing, edges);
+  ASSERT_TRUE(outlined.ok);
+  ASSERT_EQ(outlined.polylines, 2);
+  for (size_t i = before; i < doc().terrain().size(); ++i) {
+    const auto& line = static_cast<const CPoly&>(*doc().terrain()[i]);
+    ASSERT_EQ(line.vertexU.size(), 5u);
+    EXPECT_EQ(line.vertexU.front(), line.vertexU.back());
+  }
 }
 
 TEST_F(DxfPlan, OutlinesLongerThanAnAreaHoldsAreSimplifiedOrCut) {
@@ -381,6 +396,32 @@ TEST_F(DxfPlan, BadFilesAreRefusedAndThePlanStaysAsItWas) {
   EXPECT_EQ(doc().terrain().size(), terrain);
   EXPECT_EQ(doc().objects().size(), objects);
   EXPECT_FALSE(dxf::readDrawing("/nonexistent/plan.dxf").ok);
+
+  // Letters of absurd heights are counted, never made: no text of an
+  // endless height, none taller than a site; the line beside them lands.
+  const dxf::ReadResult tall = dxf::readDrawingBytes(entitiesOnly(
+      "0\nLINE\n8\nA\n10\n0\n20\n0\n11\n5\n21\n5\n"
+      "0\nTEXT\n8\nA\n10\n1\n20\n1\n40\n1e300\n1\nwysoki\n"
+      "0\nTEXT\n8\nA\n10\n1\n20\n1\n40\n60000\n1\nwysoki\n"));
+  ASSERT_TRUE(tall.ok) << platform::cp1250ToUtf8(tall.error);
+  EXPECT_EQ(tall.drawing.skipped.at(dxf::kSkippedAbsurd), 1);
+  dxf::ImportOptions metres;
+  metres.metresPerUnit = 1;
+  const dxf::ImportResult letters = dxf::importDrawing(doc(), tall.drawing, metres);
+  ASSERT_TRUE(letters.ok) << platform::cp1250ToUtf8(letters.error);
+  EXPECT_EQ(letters.polylines, 1);
+  EXPECT_EQ(letters.texts, 0);
+  EXPECT_EQ(letters.skipped.at(dxf::kSkippedAbsurd), 2);
+  EXPECT_NE(dxf::summaryText(letters).find(platform::utf8ToCp1250("niemożliwe współrzędne 2")), std::string::npos);
+
+  // Layers past the most a drawing may have: their entities counted.
+  std::string many;
+  for (int i = 0; i <= dxf::kMaxLayers; ++i)
+    many += "0\nLINE\n8\nW" + std::to_string(i) + "\n10\n0\n20\n0\n11\n5\n21\n" + std::to_string(i) + "\n";
+  const dxf::ReadResult layered = dxf::readDrawingBytes(entitiesOnly(many));
+  ASSERT_TRUE(layered.ok);
+  EXPECT_EQ(layered.drawing.layers.size(), static_cast<size_t>(dxf::kMaxLayers));
+  EXPECT_EQ(layered.drawing.skipped.at(dxf::kSkippedLayers), 1);
 }
 
 // A plan exported and read back: its outlines by our reader within a

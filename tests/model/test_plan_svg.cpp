@@ -18,6 +18,8 @@
 #include "startup/application.h"
 #include "tests/catalogue_file_builder.h"
 #include "tests/support/program.h"
+#include "tests/support/scene_builder.h"
+#include "document/terrain.h"
 
 namespace {
 
@@ -88,6 +90,11 @@ TEST(PlanSvg, IsThePictureOfThePngRenderWithItsOverlays) {
   EXPECT_TRUE(exchange::writePlanSvg(doc, whole, dir + "/whole.svg", error));
   EXPECT_FALSE(exchange::writePlanSvg(doc, whole, "/nonexistent/folder/plan.svg", error));
   EXPECT_FALSE(error.empty());
+  // A site wider than any picture: the drawing still holds all of it.
+  const double unitsPerMetre = 100.0 / doc.scaleDenominator * doc.pixelsPerCm;
+  testing_support::addRectangle(doc, kFillLawn, 1, 1, 1 + 30000 / unitsPerMetre, 20);
+  const PlanViewState wide = exchange::wholePlanView(doc);
+  EXPECT_GT(wide.client.cx, 30000 * doc.zoom);
   closeProject();
   shutDown();
 }
