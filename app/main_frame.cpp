@@ -1573,7 +1573,7 @@ void CMainFrame::printPreview() {
   if (!view_ || !app().projectOpen) return;
   if (bringForward(preview_)) return;
   auto* frame = new CPrintViewFrame(view_->document(), view_->background(),
-                                    [this](int scale) { printSheet(scale, preview_ ? preview_.data() : this); }, this);
+                                    [this](int scale) { printSheet(scale, preview_ ? preview_.data() : this, true); }, this);
   // The plan waits while its sheet is set up.
   frame->setWindowModality(Qt::ApplicationModal);
   connect(frame, &CPrintViewFrame::closed, this, [this] {
@@ -1595,14 +1595,19 @@ void CMainFrame::printCommand() {
   printSheet(dlg.scale, this);
 }
 
-void CMainFrame::printSheet(int scale, QWidget* parent) {
+void CMainFrame::printSheet(int scale, QWidget* parent, bool sheetsAgreed) {
   if (!view_) return;
   const PrintLayout& layout = printLayout();
+  // The split is measured once, for the question and for the sheets.
+  const TitleBlockPicture titleBlock = loadTitleBlockPicture();
+  PrintRequest request;
+  request.printScale = scale;
+  request.titleBlock = &titleBlock;
+  SheetTiling tiling;
   if (layout.extras.split) {
-    PrintRequest sheets;
-    sheets.printScale = scale;
-    if (!mayMakeSheets(planSheets(view_->document(), layout, sheets).needed, sheetPrintScale(view_->document(), scale)))
-      return;
+    tiling = planSheets(view_->document(), layout, request);
+    request.tiling = &tiling;
+    if (!sheetsAgreed && !mayMakeSheets(tiling.needed, sheetPrintScale(view_->document(), scale))) return;
   }
   QPrinter printer(QPrinter::HighResolution);
   printer.setDocName(kPrintJobName);
@@ -1618,8 +1623,6 @@ void CMainFrame::printSheet(int scale, QWidget* parent) {
     chosen = dlg.exec() == QDialog::Accepted;
   }
   if (!chosen) return;
-  PrintRequest request;
-  request.printScale = scale;
   const std::shared_ptr<const platform::Image> background = view_->background();
   request.background = background.get();
   runPrintJob(printer, view_->document(), layout, request);

@@ -158,7 +158,9 @@ class CMainFrame : public QMainWindow {
   void printPreview();
   void printCommand();
   // Prints the sheet at 1:`scale` on the printer the user chooses.
-  void printSheet(int scale, QWidget* parent);
+  // Prints the sheet at 1:`scale`; a split into many sheets is asked about
+  // first unless the preview has asked already (`sheetsAgreed`).
+  void printSheet(int scale, QWidget* parent, bool sheetsAgreed = false);
 
   // The terrain tool state of the drawing and fill toolbars.
   void applyTerrainTool(bool cancel);

@@ -38,8 +38,7 @@ QPushButton* namedButton(const QString& text, QWidget* parent) {
 
 void addDialogButtons(QDialog* dialog, QVBoxLayout* layout, const QString& okText, const QString& cancelText) {
   auto* buttons = new QDialogButtonBox(dialog);
-  // The default "OK" is translated here; callers pass their own texts translated.
-  QPushButton* ok = namedButton(okText == QLatin1String("OK") ? platform::qtr("Dialogs", "OK") : okText, dialog);
+  QPushButton* ok = namedButton(okText.isEmpty() ? platform::qtr("Dialogs", "OK") : okText, dialog);
   ok->setDefault(true);
   buttons->addButton(ok, QDialogButtonBox::AcceptRole);
   if (!cancelText.isEmpty()) buttons->addButton(namedButton(cancelText, dialog), QDialogButtonBox::RejectRole);

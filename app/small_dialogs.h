@@ -26,9 +26,10 @@ std::string significantText(double value, int digits);
 
 // A button named for assistive technology by its text.
 QPushButton* namedButton(const QString& text, QWidget* parent);
-// The dialog's buttons below everything else: `okText` accepts and is the
-// default; `cancelText`, when given, rejects.
-void addDialogButtons(QDialog* dialog, QVBoxLayout* layout, const QString& okText = "OK",
+// The dialog's buttons below everything else: `okText` (translated by the
+// caller; without one, "OK") accepts and is the default; `cancelText`, when
+// given, rejects.
+void addDialogButtons(QDialog* dialog, QVBoxLayout* layout, const QString& okText = {},
                       const QString& cancelText = {});
 
 // A rectangle filled with a colour and outlined in black; "zmień" beside it

@@ -14,13 +14,6 @@
 
 namespace {
 
-// Each text is looked up again on every call, so that it follows the
-// language the program speaks at the moment.
-const std::string& kept(std::string& slot, std::string text) {
-  slot = std::move(text);
-  return slot;
-}
-
 // The units appended to the device column: a type code, its unit, and
 // whether its amount is a length (rounded up to whole metres).
 struct DeviceUnit {
@@ -32,33 +25,26 @@ constexpr DeviceUnit kDeviceUnits[] = {{kTypeDripline, "[m]", true}, {-1, nullpt
 
 }  // namespace
 
-const std::string& SystemParametersTexts::title() {
-  static std::string text;
-  return kept(text, platform::trCp("SystemParameters", "Parametry hydrauliczne systemu."));
+std::string SystemParametersTexts::title() {
+  return platform::trCp("SystemParameters", "Parametry hydrauliczne systemu.");
 }
-const std::string& SystemParametersTexts::sourceCaption() {
-  static std::string text;
-  return kept(text, platform::trCp("SystemParameters", "Parametry żródła wody"));
+std::string SystemParametersTexts::sourceCaption() {
+  return platform::trCp("SystemParameters", "Parametry żródła wody");
 }
-const std::string& SystemParametersTexts::sectionCaption() {
-  static std::string text;
-  return kept(text, platform::trCp("SystemParameters", "Parametry sekcji"));
+std::string SystemParametersTexts::sectionCaption() {
+  return platform::trCp("SystemParameters", "Parametry sekcji");
 }
-const std::string& SystemParametersTexts::sectionColumn() {
-  static std::string text;
-  return kept(text, platform::trCp("SystemParameters", "Nr sekcji (opis)"));
+std::string SystemParametersTexts::sectionColumn() {
+  return platform::trCp("SystemParameters", "Nr sekcji (opis)");
 }
-const std::string& SystemParametersTexts::flowColumn() {
-  static std::string text;
-  return kept(text, platform::trCp("SystemParameters", "Wydajność [m3/h]"));
+std::string SystemParametersTexts::flowColumn() {
+  return platform::trCp("SystemParameters", "Wydajność [m3/h]");
 }
-const std::string& SystemParametersTexts::devicesColumn() {
-  static std::string text;
-  return kept(text, platform::trCp("SystemParameters", "Ilość urządzeń [szt./m]"));
+std::string SystemParametersTexts::devicesColumn() {
+  return platform::trCp("SystemParameters", "Ilość urządzeń [szt./m]");
 }
-const std::string& SystemParametersTexts::exitButton() {
-  static std::string text;
-  return kept(text, platform::trCp("SystemParameters", "Wyjście"));
+std::string SystemParametersTexts::exitButton() {
+  return platform::trCp("SystemParameters", "Wyjście");
 }
 
 bool sourceParametersValid(const SourceParameters& p) {

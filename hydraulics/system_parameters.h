@@ -63,13 +63,13 @@ struct SystemParametersView {
 
 // The texts of the dialog (Windows-1250).
 struct SystemParametersTexts {
-  static const std::string& title();           // "Parametry hydrauliczne systemu."
-  static const std::string& sourceCaption();   // above the upper list
-  static const std::string& sectionCaption();  // above the lower list
-  static const std::string& sectionColumn();
-  static const std::string& flowColumn();
-  static const std::string& devicesColumn();
-  static const std::string& exitButton();      // "Wyjście"
+  static std::string title();           // "Parametry hydrauliczne systemu."
+  static std::string sourceCaption();   // above the upper list
+  static std::string sectionCaption();  // above the lower list
+  static std::string sectionColumn();
+  static std::string flowColumn();
+  static std::string devicesColumn();
+  static std::string exitButton();      // "Wyjście"
 };
 
 // The rows of both lists: the source's pressure and capacity, and one row

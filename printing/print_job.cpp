@@ -66,6 +66,7 @@ auto withSheetRequest(double dpi, const PrintRequest& request, bool preview, Ren
   sheet.titleBlock = titleBlock;
   sheet.preview = preview;
   sheet.tile = request.tile;
+  sheet.tiling = request.tiling;
   return render(sheet);
 }
 
@@ -102,6 +103,7 @@ bool mayMakeSheets(double needed, int printScale) {
 }
 
 SheetTiling planSheets(CGraphicPlane& doc, const PrintLayout& layout, const PrintRequest& request, bool evenIfFits) {
+  if (request.tiling && (evenIfFits || !request.tiling->fits)) return *request.tiling;
   return withSheetRequest(kDefaultPdfDpi, request, false, [&](const SheetRequest& sheet) {
     return sheetTiling(doc, layout, sheet.printScale, *sheet.titleBlock, evenIfFits);
   });
@@ -143,7 +145,13 @@ int runPrintJob(QPagedPaintDevice& device, CGraphicPlane& doc, const PrintLayout
     loaded = loadTitleBlockPicture();
     sheets.titleBlock = &loaded;
   }
-  const int count = planSheets(doc, layout, sheets).sheetCount();
+  // The plan is measured once for all its sheets.
+  SheetTiling measured;
+  if (!sheets.tiling) {
+    measured = planSheets(doc, layout, sheets);
+    sheets.tiling = &measured;
+  }
+  const int count = sheets.tiling->fits ? 1 : sheets.tiling->sheetCount();
   bool legendOwnSheet = false;
   for (int tile = 0; tile < count; ++tile) {
     if (tile > 0 && !device.newPage()) {

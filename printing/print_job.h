@@ -24,6 +24,8 @@ struct PrintRequest {
   const TitleBlockPicture* titleBlock = nullptr;
   // The sheet of a split plan that paintSheet draws (0 the first).
   int tile = 0;
+  // The split when the caller has measured it already; null measures it.
+  const SheetTiling* tiling = nullptr;
 };
 
 // The print command's first step: without an open project it tells the user

@@ -264,19 +264,22 @@ LegendColumns legendColumns(Canvas& canvas, const std::vector<LegendRow>& rows, 
   return c;
 }
 
+Size sizeOf(const LegendColumns& c, size_t rows) {
+  const int width = c.symbol + c.name + c.label + c.quantity + 6 * c.padding;
+  const int height = (static_cast<int>(rows) + 1) * c.rowHeight + 2 * c.padding;
+  return {width, height};
+}
+
 }  // namespace
 
 Size legendSize(Canvas& canvas, const std::vector<LegendRow>& rows, double unit) {
-  const LegendColumns c = legendColumns(canvas, rows, unit);
-  const int width = c.symbol + c.name + c.label + c.quantity + 6 * c.padding;
-  const int height = (static_cast<int>(rows.size()) + 1) * c.rowHeight + 2 * c.padding;
-  return {width, height};
+  return sizeOf(legendColumns(canvas, rows, unit), rows.size());
 }
 
 void drawLegend(Canvas& canvas, const std::vector<LegendRow>& rows, Point topLeft, double unit) {
   platform::CanvasStateSaver keep(canvas);
   const LegendColumns c = legendColumns(canvas, rows, unit);
-  const Size size = legendSize(canvas, rows, unit);
+  const Size size = sizeOf(c, rows.size());
   const platform::Rect box{topLeft.x, topLeft.y, topLeft.x + size.cx, topLeft.y + size.cy};
   canvas.fillRect(box, 0xFFFFFF);
   canvas.setPen(platform::Pen::solid(0, std::max(1, static_cast<int>(unit))));

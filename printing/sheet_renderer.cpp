@@ -692,12 +692,18 @@ SheetGeometry renderSheet(CGraphicPlane& doc, platform::Canvas& canvas, const Pr
   const TitleBlockPicture& picture = request.titleBlock ? *request.titleBlock : none;
 
   // The sheet of a split plan shows its window of the plan.
-  SheetTiling tiling;
+  SheetTiling measured;
+  const SheetTiling* split = request.tiling;
   const SheetTile* tile = nullptr;
   SheetGeometry planGeometry = g;
   if (request.tile >= 0 && layout.extras.split) {
-    tiling = sheetTiling(doc, layout, n, picture);
-    if (!tiling.tiles.empty()) {
+    if (!split) {
+      measured = sheetTiling(doc, layout, n, picture);
+      split = &measured;
+    }
+    // A split measured even though the plan fits cuts nothing.
+    if (!split->fits && !split->tiles.empty()) {
+      const SheetTiling& tiling = *split;
       tile = &tiling.tiles[static_cast<size_t>(std::min<int>(request.tile, static_cast<int>(tiling.tiles.size()) - 1))];
       planGeometry.frameLeft = px(tiling.paperLeft, cm);
       planGeometry.frameTop = px(tiling.paperTop, cm);
@@ -744,7 +750,7 @@ SheetGeometry renderSheet(CGraphicPlane& doc, platform::Canvas& canvas, const Pr
     taken.push_back(out.northArrowBox);
   }
   if (tile) {
-    for (const Rect& r : drawTileMarks(doc, canvas, layout, request, tiling, *tile, g, planGeometry, block, taken))
+    for (const Rect& r : drawTileMarks(doc, canvas, layout, request, *split, *tile, g, planGeometry, block, taken))
       taken.push_back(r);
     // The legend keeps off the whole window.
     plan = {planGeometry.frameLeft, planGeometry.frameTop, planGeometry.frameRight, planGeometry.frameBottom};

@@ -11,6 +11,8 @@
 
 class CGraphicPlane;
 
+struct SheetTiling;
+
 struct SheetRequest {
   // Device pixels per centimetre of paper.
   double devicePixelsPerCm = 0;
@@ -25,6 +27,9 @@ struct SheetRequest {
   // Which of the sheets a split plan is cut into (0 the first); below 0,
   // the plan on one sheet as the layout places it.
   int tile = -1;
+  // The split of this layout at this scale when the caller has it already
+  // (sheetTiling, with or without `evenIfFits`); null measures the plan.
+  const SheetTiling* tiling = nullptr;
 };
 
 // --- a plan on several sheets ------------------------------------------------

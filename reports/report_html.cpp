@@ -150,7 +150,7 @@ void HtmlReport::pieceRow(const CEstimateLine& l) {
   line("<td align=\"right\" bgcolor=\"#ffffff\">" + moneyText(value) + "</td>");
   line("</tr>");
   addToTotal(value);
-  record(l.catNo, l.name, reportText("Reports", "szt."), l.count, l.price, value);
+  record(l.catNo, l.name, pieces_, l.count, l.price, value);
 }
 
 void HtmlReport::record(std::string_view catNo, std::string_view name, std::string_view unit, int64_t quantity, float price,
@@ -203,7 +203,7 @@ void HtmlReport::hadarComponentRow(std::string_view catNo, std::string_view name
   line("<td align=\"right\" width=\"13%\" bgcolor=\"#ffffff\">" + moneyText(price) + "</td>");
   line("<td align=\"right\" width=\"13%\" bgcolor=\"#ffffff\">" + moneyText(value) + "</td>");
   addToTotal(value);
-  record(catNo, reportName(name), reportText("Reports", "szt."), n, price, value);
+  record(catNo, reportName(name), pieces_, n, price, value);
 }
 
 void HtmlReport::sectionHeading(std::string_view text) {
@@ -230,7 +230,7 @@ void HtmlReport::sectionRow(const CReportItem& item) {
   line("</tr>");
   addToTotal(value);
   const bool metres = item.kind == kKindPipe || item.kind == kKindDripLine || item.kind == kKindCable;
-  record(item.catNo, reportName(item.name), metres ? std::string("m") : reportText("Reports", "szt."),
+  record(item.catNo, reportName(item.name), metres ? std::string("m") : pieces_,
          static_cast<int64_t>(q), item.price, value);
 }
 

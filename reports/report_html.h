@@ -103,6 +103,8 @@ class HtmlReport {
   float net_ = 0;
   std::vector<EstimateRow> rows_;
   std::string rowSection_;
+  // The unit of counted rows in the reports' language, looked up once.
+  const std::string pieces_ = platform::reportText("Reports", "szt.");
 };
 
 // The version texts of the footers.

@@ -581,7 +581,12 @@ void CProjWnd::startPanAt(QPoint client) {
 
 void CProjWnd::mouseMoveEvent(QMouseEvent* e) {
   const QPoint at = e->position().toPoint();
-  emit statusText(QString::fromUtf8(toolStatusText(doc_->tool, editor_.selectMode).c_str()));
+  if (doc_->tool != statusTool_ || editor_.selectMode != statusMode_) {
+    statusTool_ = doc_->tool;
+    statusMode_ = editor_.selectMode;
+    statusTextShown_ = QString::fromUtf8(toolStatusText(statusTool_, statusMode_).c_str());
+  }
+  emit statusText(statusTextShown_);
   const Point p = planPoint(at);
   emit pointerAt(planUnitsToMetres(p.x / doc_->zoom, doc_->scaleDenominator, doc_->pixelsPerCm),
                  planUnitsToMetres(p.y / doc_->zoom, doc_->scaleDenominator, doc_->pixelsPerCm));

@@ -179,6 +179,9 @@ class CProjWnd : public QAbstractScrollArea, public PlanViewLink {
   CMUndo& undo_;
   PlanViewState state_;
   PlanEditor editor_;
+  // The status text of the tool last shown, for the mouse's every move.
+  int statusTool_ = -1, statusMode_ = -1;
+  QString statusTextShown_;
   std::shared_ptr<const platform::Image> background_;
   std::vector<platform::Point> outline_;
   std::vector<PreviewHead> previewHeads_;

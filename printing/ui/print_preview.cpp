@@ -137,6 +137,7 @@ void CPrintPrevWnd::paintSheetOn(QPainter& p) {
   request.background = background_;
   request.titleBlock = &titleBlock_;
   request.tile = sheetIndex_;
+  if (layout_.extras.split) request.tiling = &tiling();
   const bool ownSheet = paintSheet(p, ppcm * 2.54, doc_, layout_, request, true, &drawn_);
   p.restore();
   if (ownSheet != legendOwnSheet_) {
@@ -155,6 +156,19 @@ QImage CPrintPrevWnd::picture() {
   QPainter p(&image);
   paintSheetOn(p);
   return image;
+}
+
+const SheetTiling& CPrintPrevWnd::tiling() {
+  const PrintLayout& l = layout_;
+  std::vector<double> key{static_cast<double>(scale_), l.paperWidth,   l.paperHeight,  l.marginLeft,
+                          l.marginRight,               l.marginTop,    l.marginBottom, l.planOffsetX,
+                          l.planOffsetY,               l.extras.overlapCm, l.printLawnFill ? 1.0 : 0.0,
+                          l.printGrid ? 1.0 : 0.0};
+  if (key != tilingKey_) {
+    tiling_ = sheetTiling(doc_, layout_, scale_, titleBlock_, true);
+    tilingKey_ = std::move(key);
+  }
+  return tiling_;
 }
 
 void CPrintPrevWnd::setSheetIndex(int index) {
@@ -452,12 +466,8 @@ void CPrintViewFrame::buildTool() {
 
 void CPrintViewFrame::chooseSplit(bool on) {
   if (on) {
-    PrintRequest request;
-    request.printScale = sheet_->scale();
-    PrintLayout asked = layout_;
-    asked.extras.split = true;
-    const SheetTiling tiling = planSheets(doc_, asked, request);
-    if (!mayMakeSheets(tiling.needed, sheet_->scale())) {
+    const SheetTiling& tiling = sheet_->tiling();
+    if (!tiling.fits && !mayMakeSheets(tiling.needed, sheet_->scale())) {
       settingUp_ = true;
       tool_->split->setChecked(false);
       settingUp_ = false;
@@ -471,9 +481,7 @@ void CPrintViewFrame::chooseSplit(bool on) {
 }
 
 void CPrintViewFrame::updateSheets() {
-  PrintRequest request;
-  request.printScale = sheet_->scale();
-  const SheetTiling tiling = planSheets(doc_, layout_, request, true);
+  const SheetTiling& tiling = sheet_->tiling();
   // A new scale or paper that makes more than 100 sheets asks again.
   if (layout_.extras.split && !tiling.fits && tiling.needed > kManySheets && tiling.needed != confirmedSheets_) {
     if (mayMakeSheets(tiling.needed, sheet_->scale())) {

@@ -47,6 +47,10 @@ class CPrintPrevWnd : public QAbstractScrollArea {
   // Where the scale bar and the north arrow were drawn last, in the
   // sheet's pixels from its top left corner.
   const SheetGeometry& drawn() const { return drawn_; }
+  // The sheets the plan takes at the preview's scale were it split, measured
+  // again only when the paper, its margins, the scale or the split change
+  // (the plan itself waits while the preview is open).
+  const SheetTiling& tiling();
 
  signals:
   void zoomChangedByWheel();
@@ -73,6 +77,8 @@ class CPrintPrevWnd : public QAbstractScrollArea {
   int markAt(QPoint pos) const;
 
   SheetGeometry drawn_;
+  SheetTiling tiling_;
+  std::vector<double> tilingKey_;
   int sheetIndex_ = 0;
   int dragging_ = 0;
   QPoint dragFrom_;

@@ -2484,6 +2484,23 @@ class MainWindowTest : public QObject {
     QCOMPARE(platform::toQString(messages_->shown[0].caption), QString("Pytanie"));
     QVERIFY(!printLayout().extras.split && !tool->split->isChecked());
     QCOMPARE(tool->sheet->maximum(), 1);
+    // Agreed to in the preview, the sheets are not asked about again when
+    // the sheet goes to the printer.
+    messages_->answer = platform::MessageAnswer::Yes;
+    tool->split->click();
+    messages_->answer = platform::MessageAnswer::Ok;
+    QVERIFY(printLayout().extras.split);
+    QVERIFY(tool->sheet->maximum() > 100);
+    const size_t asked = messages_->shown.size();
+    bool printerChosen = false;
+    frame_->choosePrinter = [&](QPrinter&, QWidget*) {
+      printerChosen = true;
+      return false;
+    };
+    tool->print->click();
+    frame_->choosePrinter = nullptr;
+    QVERIFY(printerChosen);
+    QCOMPARE(messages_->shown.size(), asked);
     preview->close();
     printLayout().extras = {};
   }
