@@ -16,6 +16,7 @@
 #include "platform/message_sink.h"
 #include "platform/qt_text.h"
 #include "platform/textcodec.h"
+#include "startup/application.h"
 
 namespace {
 
@@ -92,6 +93,7 @@ CDlgCoverage::CDlgCoverage(const CGraphicPlane& doc, const CoverageOptions& opti
   };
   connect(show, &QPushButton::clicked, this, showChosen);
   connect(table_, &QTreeWidget::itemDoubleClicked, this, showChosen);
+  options_.sets = application().sets.get();
   result_ = analyseCoverage(doc_, options_);
   fill();
 }

@@ -7,7 +7,7 @@
 
 #include <QDialog>
 
-#include "hydraulics/coverage.h"
+#include "watering/coverage.h"
 
 class QLabel;
 class QLineEdit;

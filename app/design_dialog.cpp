@@ -16,12 +16,12 @@
 #include "app/small_dialogs.h"
 #include "document/graphic_plane.h"
 #include "document/terrain.h"
-#include "hydraulics/coverage.h"
 #include "hydraulics/pipe_sizing.h"
 #include "partix.h"
 #include "platform/qt_text.h"
 #include "sections/section_list.h"
 #include "startup/application.h"
+#include "watering/coverage.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <QDialog>
 #include <functional>
 
-#include "hydraulics/auto_design.h"
+#include "design/auto_design.h"
 
 class QComboBox;
 class QDoubleSpinBox;

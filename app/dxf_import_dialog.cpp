@@ -15,13 +15,13 @@
 #include <cmath>
 
 #include "app/small_dialogs.h"
-#include "document/app_state.h"
 #include "document/terrain.h"
 #include "platform/canvas_qpainter.h"
 #include "platform/message_sink.h"
 #include "platform/numtext.h"
 #include "platform/qt_text.h"
 #include "platform/textcodec.h"
+#include "settings/app_state.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <functional>
 #include <vector>
 
-#include "hydraulics/head_layout.h"
+#include "design/head_layout.h"
 
 class QCheckBox;
 class QComboBox;

@@ -8,8 +8,8 @@
 #include <QMainWindow>
 #include <QPointer>
 
-#include "hydraulics/coverage.h"
 #include "hydraulics/pipe_sizing.h"
+#include "watering/coverage.h"
 #include <QString>
 #include <functional>
 #include <map>

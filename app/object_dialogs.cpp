@@ -17,14 +17,14 @@
 #include <QVBoxLayout>
 
 #include "app/small_dialogs.h"
-#include "document/app_state.h"
 #include "document/graphic_plane.h"
 #include "document/terrain.h"
 #include "hydraulics/system_parameters.h"
-#include "platform/message_sink.h"
 #include "objects/text_dimension.h"
 #include "objects/wbase.h"
 #include "partix.h"
+#include "platform/message_sink.h"
+#include "settings/app_state.h"
 #include <cstring>
 #include "platform/canvas_qpainter.h"
 #include "platform/qt_text.h"

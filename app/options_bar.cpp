@@ -5,10 +5,10 @@
 #include <QLabel>
 #include <QToolButton>
 
-#include "app/gui_pictures.h"
-#include "document/app_state.h"
 #include "editing/ui/plan_view.h"
 #include "sections/section_list.h"
+#include "settings/app_state.h"
+#include "widgets/gui_pictures.h"
 
 const int CMainToolBar::kZoomPercent[14] = {10, 25, 50, 100, 200, 300, 400, 500, 600, 700, 800, 900, 1000, 1500};
 

@@ -20,9 +20,9 @@
 #include <map>
 
 #include "editing/plan_editor.h"
+#include "objects/catalogue_lookup.h"
 #include "objects/sprinkler.h"
 #include "partix.h"
-#include "document/catalogue_lookup.h"
 #include "platform/qt_text.h"
 #include "sections/connection_sets.h"
 

@@ -6,7 +6,7 @@
 #include <QDialog>
 #include <vector>
 
-#include "hydraulics/pipe_routing.h"
+#include "design/pipe_routing.h"
 
 class QComboBox;
 class QListWidget;

@@ -22,6 +22,7 @@
 #include "platform/message_sink.h"
 #include "platform/qt_text.h"
 #include "sections/section_list.h"
+#include "startup/application.h"
 
 namespace {
 
@@ -356,7 +357,7 @@ CDlgSchedule::CDlgSchedule(const CGraphicPlane& doc, std::function<void(Action)>
 
 void CDlgSchedule::recompute() {
   const int kept = month_->currentIndex() >= 0 ? month_->currentData().toInt() : 0;
-  schedule_ = schedule::makeSchedule(doc_, doc_.climate, 0, sectionList().count());
+  schedule_ = schedule::makeSchedule(doc_, doc_.climate, 0, sectionList().count(), application().sets.get());
   QSignalBlocker block(month_);
   month_->clear();
   for (const auto& m : schedule_.months) month_->addItem(text(schedule::monthName(m.climate.month)), m.climate.month);

@@ -10,7 +10,7 @@
 #include <functional>
 
 #include "document/site_climate.h"
-#include "hydraulics/schedule.h"
+#include "watering/schedule.h"
 
 class QComboBox;
 class QDoubleSpinBox;

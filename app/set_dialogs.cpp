@@ -15,9 +15,9 @@
 #include <functional>
 
 #include "app/small_dialogs.h"
-#include "partix.h"
-#include "document/catalogue_lookup.h"
 #include "document/graphic_plane.h"
+#include "objects/catalogue_lookup.h"
+#include "partix.h"
 #include "platform/message_sink.h"
 #include "platform/qt_text.h"
 #include "sections/connection_sets.h"

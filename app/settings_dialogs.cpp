@@ -17,13 +17,13 @@
 
 #include "app/small_dialogs.h"
 #include "document/graphic_plane.h"
-#include "document/settings_file.h"
 #include "platform/canvas_qpainter.h"
 #include "platform/file_sys.h"
 #include "platform/i18n.h"
 #include "platform/message_sink.h"
 #include "platform/numtext.h"
 #include "platform/qt_text.h"
+#include "settings/settings_file.h"
 
 using platform::cp;
 using platform::fromQString;

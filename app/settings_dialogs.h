@@ -6,7 +6,7 @@
 #include <QDialog>
 #include <array>
 
-#include "document/app_settings.h"
+#include "settings/app_settings.h"
 
 class QCheckBox;
 class QComboBox;

@@ -5,7 +5,7 @@
 
 #include <QDialog>
 
-#include "hydraulics/zoning.h"
+#include "design/zoning.h"
 
 class QDoubleSpinBox;
 class QLabel;

@@ -4,8 +4,8 @@
 #include <benchmark/benchmark.h>
 
 #include "document/graphic_plane.h"
-#include "hydraulics/coverage.h"
 #include "tests/support/scene_builder.h"
+#include "watering/coverage.h"
 
 namespace {
 

@@ -13,13 +13,13 @@
 #include <string>
 
 #include "document/graphic_plane.h"
-#include "document/plan_painter.h"
 #include "exchange/dxf_drawing.h"
 #include "exchange/dxf_export.h"
 #include "exchange/dxf_import.h"
 #include "exchange/svg_export.h"
 #include "platform/folders.h"
 #include "tests/support/scene_builder.h"
+#include "view/plan_painter.h"
 
 namespace {
 

@@ -6,22 +6,22 @@
 
 #include <cmath>
 
+#include "design/auto_design.h"
+#include "design/head_layout.h"
+#include "design/pipe_routing.h"
+#include "design/zoning.h"
 #include "document/graphic_plane.h"
-#include "hydraulics/network.h"
-#include "hydraulics/zoning.h"
-#include "hydraulics/coverage.h"
-#include "hydraulics/schedule.h"
-#include "hydraulics/head_layout.h"
-#include "hydraulics/pipe_routing.h"
-#include "hydraulics/auto_design.h"
-#include "sections/section_list.h"
 #include "document/terrain.h"
+#include "hydraulics/network.h"
 #include "objects/polylines.h"
 #include "objects/sprinkler.h"
 #include "objects/symbols.h"
 #include "partix.h"
 #include "platform/recording_canvas.h"
+#include "sections/section_list.h"
 #include "tests/support/scene_builder.h"
+#include "watering/coverage.h"
+#include "watering/schedule.h"
 
 namespace {
 

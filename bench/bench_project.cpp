@@ -5,8 +5,8 @@
 #include <filesystem>
 
 #include "document/project_file.h"
-#include "document/settings_file.h"
 #include "reports/reports.h"
+#include "settings/settings_file.h"
 #include "tests/support/scene_builder.h"
 
 namespace {

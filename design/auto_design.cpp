@@ -1,13 +1,13 @@
-#include "hydraulics/auto_design.h"
+#include "design/auto_design.h"
 
 #include "document/graphic_plane.h"
 #include "document/terrain.h"
-#include "hydraulics/coverage.h"
 #include "objects/polylines.h"
 #include "platform/i18n.h"
 #include "reports/report_items.h"
 #include "reports/reports.h"
 #include "sections/section_list.h"
+#include "watering/coverage.h"
 
 namespace design {
 
@@ -76,6 +76,7 @@ Result plan(const CGraphicPlane& doc, const CSectionList& sectionTable, const CD
   // What the design comes to, on the copy.
   CoverageOptions analysis;
   analysis.cellM = 0.25;
+  analysis.sets = sets;
   const CoverageResult c = analyseCoverage(scratch, analysis);
   if (c.ok) out.sections = c.sections;
   reports::ReportContext ctx = reports::currentReportContext();

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "hydraulics/head_layout.h"
-#include "hydraulics/pipe_routing.h"
-#include "hydraulics/zoning.h"
+#include "design/head_layout.h"
+#include "design/pipe_routing.h"
+#include "design/zoning.h"
 
 class CDBSets;
 class CGraphicPlane;

@@ -1,4 +1,4 @@
-#include "hydraulics/head_layout.h"
+#include "design/head_layout.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,8 +7,9 @@
 
 #include "document/graphic_plane.h"
 #include "document/terrain.h"
+#include "geometry/polygon.h"
+#include "geometry/region.h"
 #include "hydraulics/network.h"
-#include "hydraulics/region.h"
 #include "objects/sprinkler.h"
 #include "objects/static_sprinkler.h"
 #include "partix.h"
@@ -28,18 +29,6 @@ double length(PointD a) { return std::hypot(a.x, a.y); }
 PointD unit(PointD a) {
   const double l = length(a);
   return l > 0 ? a * (1 / l) : PointD{1, 0};
-}
-
-
-double distanceToOutline(const std::vector<PointD>& polygon, PointD p) {
-  double best = 1e300;
-  for (size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
-    const PointD a = polygon[j], b = polygon[i], d = b - a;
-    const double l2 = d.x * d.x + d.y * d.y;
-    const double t = l2 > 0 ? std::clamp(((p.x - a.x) * d.x + (p.y - a.y) * d.y) / l2, 0.0, 1.0) : 0.0;
-    best = std::min(best, length(p - (a + d * t)));
-  }
-  return best;
 }
 
 bool segmentsCross(PointD a, PointD b, PointD c, PointD d) {

@@ -39,8 +39,8 @@
 #include <string>
 #include <vector>
 
-#include "hydraulics/coverage.h"
 #include "objects/wbase.h"
+#include "watering/coverage.h"
 
 class CDBSets;
 class CElem;

@@ -1,4 +1,4 @@
-#include "hydraulics/pipe_routing.h"
+#include "design/pipe_routing.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,7 +11,7 @@
 
 #include "document/graphic_plane.h"
 #include "document/terrain.h"
-#include "hydraulics/coverage.h"
+#include "geometry/polygon.h"
 #include "hydraulics/network.h"
 #include "hydraulics/pipe_sizing.h"
 #include "objects/polylines.h"
@@ -19,6 +19,7 @@
 #include "partix.h"
 #include "platform/i18n.h"
 #include "platform/numtext.h"
+#include "watering/coverage.h"
 
 namespace routing {
 

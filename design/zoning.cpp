@@ -1,4 +1,4 @@
-#include "hydraulics/zoning.h"
+#include "design/zoning.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,7 +7,7 @@
 
 #include "document/graphic_plane.h"
 #include "document/terrain.h"
-#include "hydraulics/coverage.h"
+#include "geometry/polygon.h"
 #include "hydraulics/network.h"
 #include "objects/polylines.h"
 #include "objects/static_sprinkler.h"
@@ -15,6 +15,7 @@
 #include "platform/numtext.h"
 #include "platform/textcodec.h"
 #include "sections/section_list.h"
+#include "watering/coverage.h"
 
 namespace zoning {
 

@@ -18,27 +18,28 @@
 #include <map>
 #include <unordered_map>
 
+namespace {
+
+DocumentValues valuesOf(const CGraphicPlane& doc) {
+  DocumentValues v;
+  v.scaleDenominator = doc.scaleDenominator;
+  v.pixelsPerCm = doc.pixelsPerCm;
+  v.sourcePressure = doc.sourcePressure;
+  return v;
+}
+
+}  // namespace
+
 CGraphicPlane::CGraphicPlane() {
   projectDate = todayText();
   app().settings.terrainLineColour = 0;
+  app().valuesOfDocument = &valuesOf;
   if (!app().document) app().document = this;
 }
 
 CGraphicPlane::~CGraphicPlane() {
   releaseAll();
   if (app().document == this) app().document = nullptr;
-}
-
-DocumentValues documentValues() {
-  DocumentValues v;
-  if (const CGraphicPlane* doc = app().document) {
-    v.scaleDenominator = doc->scaleDenominator;
-    v.pixelsPerCm = doc->pixelsPerCm;
-    v.sourcePressure = doc->sourcePressure;
-  } else {
-    v.sourcePressure = app().currentSourcePressure;
-  }
-  return v;
 }
 
 std::string CGraphicPlane::todayText() {

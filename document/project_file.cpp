@@ -7,11 +7,10 @@
 #include <map>
 #include <set>
 
-#include "document/catalogue_lookup.h"
 #include "document/graphic_plane.h"
-#include "document/settings_file.h"
 #include "document/terrain.h"
 #include "objects/cable_set.h"
+#include "objects/catalogue_lookup.h"
 #include "objects/micro_sprinklers.h"
 #include "objects/polylines.h"
 #include "objects/sprinkler.h"
@@ -19,10 +18,10 @@
 #include "objects/symbols.h"
 #include "objects/text_dimension.h"
 #include "partix.h"
-#include "printing/sheet_extras.h"
 #include "platform/folders.h"
 #include "platform/i18n.h"
 #include "platform/textcodec.h"
+#include "settings/settings_file.h"
 
 namespace {
 
@@ -35,6 +34,8 @@ constexpr int kTagSettings = 123326;
 constexpr int kTagGrid = 123327;
 constexpr int kTagLayout = 123328;
 constexpr int kTagSections = 123432;
+// The sheet's legend, scale bar and north arrow (after the climate's 123440).
+constexpr int kTagSheetExtras = 123441;
 constexpr int kTagEnd = 12312332;
 constexpr uint32_t kNoElement = 99999;
 constexpr int kNoElementReference = 999999;

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "document/app_settings.h"
-#include "document/token_stream.h"
+#include "settings/app_settings.h"
+#include "settings/token_stream.h"
 
 class CGraphicPlane;
 class CPartix;

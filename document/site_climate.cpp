@@ -1,6 +1,6 @@
 #include "document/site_climate.h"
 
-#include "document/token_stream.h"
+#include "settings/token_stream.h"
 
 #include <charconv>
 #include <cstdio>

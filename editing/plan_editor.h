@@ -9,12 +9,12 @@
 #include <string>
 
 #include "document/graphic_plane.h"
-#include "document/plan_painter.h"
 #include "editing/clipboard.h"
 #include "editing/palette_choice.h"
 #include "editing/undo_history.h"
 #include "hydraulics/pipe_calculator.h"
 #include "hydraulics/system_parameters.h"
+#include "view/plan_painter.h"
 
 #include <functional>
 #include <optional>

@@ -5,24 +5,24 @@
 #include <set>
 #include <vector>
 
-#include "document/app_state.h"
-#include "document/catalogue_lookup.h"
 #include "document/graphic_plane.h"
 #include "document/terrain.h"
-#include "partix.h"
 #include "objects/cable_set.h"
+#include "objects/catalogue_lookup.h"
 #include "objects/micro_sprinklers.h"
 #include "objects/polylines.h"
 #include "objects/sprinkler.h"
 #include "objects/static_sprinkler.h"
 #include "objects/symbols.h"
 #include "objects/text_dimension.h"
+#include "partix.h"
 #include "platform/i18n.h"
 #include "platform/numtext.h"
 #include "platform/qt_text.h"
 #include "platform/recording_canvas.h"
 #include "platform/replace_file.h"
 #include "platform/textcodec.h"
+#include "settings/app_state.h"
 
 namespace dxf {
 

@@ -4,15 +4,15 @@
 #include <algorithm>
 #include <cmath>
 
-#include "document/app_state.h"
 #include "document/graphic_plane.h"
 #include "document/terrain.h"
-#include "hydraulics/region.h"
+#include "geometry/region.h"
 #include "objects/text_dimension.h"
 #include "platform/i18n.h"
 #include "platform/qt_text.h"
 #include "platform/registry_store.h"
 #include "platform/textcodec.h"
+#include "settings/app_state.h"
 
 namespace dxf {
 

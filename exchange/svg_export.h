@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "document/plan_painter.h"
+#include "view/plan_painter.h"
 
 class CGraphicPlane;
 

@@ -9,16 +9,16 @@
 #include <QPainter>
 #include <cstdint>
 
-#include "document/plan_painter.h"
-#include "hydraulics/coverage.h"
-#include "hydraulics/network.h"
-#include "hydraulics/schedule.h"
-#include "hydraulics/zoning.h"
-#include "hydraulics/pipe_routing.h"
+#include "design/pipe_routing.h"
+#include "design/zoning.h"
 #include "fuzz/fuzz_support.h"
+#include "hydraulics/network.h"
 #include "platform/canvas_qpainter.h"
 #include "printing/print_job.h"
 #include "startup/application.h"
+#include "view/plan_painter.h"
+#include "watering/coverage.h"
+#include "watering/schedule.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   fuzzing::startProgram();

@@ -6,12 +6,12 @@
 #include <cstdint>
 #include <string_view>
 
-#include "document/settings_file.h"
 #include "fuzz/fuzz_support.h"
 #include "printing/print_layout.h"
 #include "sections/connection_sets.h"
 #include "sections/extra_elements.h"
 #include "sections/section_list.h"
+#include "settings/settings_file.h"
 #include "startup/application.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {

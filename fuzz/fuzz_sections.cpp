@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "document/token_stream.h"
 #include "fuzz/fuzz_support.h"
 #include "sections/section_list.h"
+#include "settings/token_stream.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "document/settings_file.h"
 #include "fuzz/fuzz_support.h"
+#include "settings/settings_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzzing::writeScratch("wnd.ini", data, size);

@@ -13,14 +13,14 @@
 #include <vector>
 
 #include "catalogue/partix_internal.h"
-#include "document/settings_file.h"
+#include "exchange/dxf_export.h"
 #include "fuzz/fuzz_support.h"
 #include "platform/folders.h"
 #include "printing/print_layout.h"
 #include "sections/connection_sets.h"
 #include "sections/extra_elements.h"
 #include "sections/section_list.h"
-#include "exchange/dxf_export.h"
+#include "settings/settings_file.h"
 #include "startup/application.h"
 
 namespace fs = std::filesystem;

@@ -1,10 +1,12 @@
-#include "hydraulics/region.h"
+#include "geometry/region.h"
 
 #include <geos_c.h>
 
 #include <algorithm>
 #include <cmath>
 #include <memory>
+
+#include "geometry/polygon.h"
 
 namespace region {
 
@@ -110,23 +112,15 @@ std::vector<Ring> difference(const Ring& outline, const std::vector<Ring>& cuts,
 }
 
 bool inside(const std::vector<Ring>& rings, PointD p) {
+  // Even-odd over all the rings: each ring a point lies in turns it over.
   bool in = false;
-  for (const Ring& r : rings)
-    for (size_t i = 0, j = r.size() - 1; i < r.size(); j = i++)
-      if ((r[i].y > p.y) != (r[j].y > p.y) && p.x < (r[j].x - r[i].x) * (p.y - r[i].y) / (r[j].y - r[i].y) + r[i].x)
-        in = !in;
+  for (const Ring& r : rings) in = in != insidePolygon(r, p);
   return in;
 }
 
 double distanceToOutline(const std::vector<Ring>& rings, PointD p) {
   double best = 1e300;
-  for (const Ring& r : rings)
-    for (size_t i = 0, j = r.size() - 1; i < r.size(); j = i++) {
-      const PointD a = r[j], b = r[i];
-      const double dx = b.x - a.x, dy = b.y - a.y, l2 = dx * dx + dy * dy;
-      const double t = l2 > 0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / l2, 0.0, 1.0) : 0.0;
-      best = std::min(best, std::hypot(p.x - (a.x + dx * t), p.y - (a.y + dy * t)));
-    }
+  for (const Ring& r : rings) best = std::min(best, ::distanceToOutline(r, p));
   return best;
 }
 

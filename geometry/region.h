@@ -2,9 +2,10 @@
 // Plane regions for laying heads out: an outline less the surfaces drawn over
 // it, with the polygon clipping of the GEOS library.
 
+#include <cstddef>
 #include <vector>
 
-#include "objects/wbase.h"
+#include "geometry/point.h"
 
 namespace region {
 

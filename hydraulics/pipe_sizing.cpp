@@ -7,18 +7,18 @@
 
 #include "document/graphic_plane.h"
 #include "hydraulics/pipe_calculator.h"
+#include "objects/catalogue_lookup.h"
 #include "objects/polylines.h"
 #include "partix.h"
 #include "platform/i18n.h"
 #include "platform/numtext.h"
-#include "reports/report_items.h"
 
 namespace network {
 
 namespace {
 
 double innerOf(const CElem* e) { return e ? static_cast<const CRura*>(e->data)->innerDiameter : 0.0; }
-double priceOf(const CElem* e) { return e && e->data ? reports::reportPrice(*e->data) : 0.0; }
+double priceOf(const CElem* e) { return e && e->data ? ::priceOf(*e->data) : 0.0; }
 
 const CWPipe* pipeAt(const CGraphicPlane& doc, int object) {
   if (object < 0 || object >= static_cast<int>(doc.objects().size())) return nullptr;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "document/app_state.h"
 #include "document/graphic_plane.h"
 #include "objects/polylines.h"
 #include "objects/static_sprinkler.h"
@@ -11,6 +10,7 @@
 #include "platform/message_sink.h"
 #include "platform/numtext.h"
 #include "sections/section_list.h"
+#include "settings/app_state.h"
 
 namespace {
 

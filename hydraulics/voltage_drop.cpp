@@ -1,5 +1,5 @@
 #include "hydraulics/voltage_drop.h"
-#include "document/catalogue_lookup.h"
+#include "objects/catalogue_lookup.h"
 
 #include <algorithm>
 #include <cmath>

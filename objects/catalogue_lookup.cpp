@@ -1,4 +1,4 @@
-#include "document/catalogue_lookup.h"
+#include "objects/catalogue_lookup.h"
 
 #include <cmath>
 #include <cstring>

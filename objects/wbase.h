@@ -12,20 +12,14 @@
 #include <memory>
 #include <string>
 
-#include "document/app_state.h"
+#include "geometry/point.h"
 #include "platform/canvas.h"
+#include "settings/app_state.h"
 
 class CElem;
 
 using platform::Canvas;
 using platform::Point;
-
-// A point in plan units.
-struct PointD {
-  double x = 0;
-  double y = 0;
-  friend bool operator==(const PointD&, const PointD&) = default;
-};
 
 // The bounding box the drawing's extent is gathered into; empty when the
 // maxima lie below the minima.

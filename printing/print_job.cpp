@@ -17,7 +17,6 @@
 #include "platform/message_sink.h"
 #include "platform/replace_file.h"
 #include "printing/sheet_renderer.h"
-#include "startup/application.h"
 
 void tellPrinterError() {
   const std::string text = platform::trCp("Print", "Błąd drukarki.");
@@ -36,7 +35,6 @@ QPageSize pageSizeOf(const PrintLayout& layout) {
   const double w = layout.paperWidth * 10, h = layout.paperHeight * 10;  // mm
   return QPageSize(QSizeF(std::min(w, h), std::max(w, h)), QPageSize::Millimeter, QString(), QPageSize::ExactMatch);
 }
-
 
 }  // namespace
 
@@ -115,13 +113,6 @@ int paintLegendSheet(QPainter& painter, double dpi, CGraphicPlane& doc, const Pr
     platform::QPainterCanvas canvas(painter);
     return renderLegendSheet(doc, canvas, layout, sheet, part);
   });
-}
-
-bool projectOpenForPrinting() {
-  if (app().projectOpen && application().document) return true;
-  platform::tell(platform::trCp("Print", "Aby właczyć opcje wydruku należy otworzyć projekt"),
-                 platform::trCp("Print", "Info"), platform::MessageIcon::Information);
-  return false;
 }
 
 int runPrintJob(QPagedPaintDevice& device, CGraphicPlane& doc, const PrintLayout& layout,
@@ -248,16 +239,4 @@ std::string backgroundPath(const CGraphicPlane& doc) {
 platform::Image loadBackgroundImage(const CGraphicPlane& doc) {
   if (!doc.hasBackground || doc.backgroundFile.empty()) return {};
   return readBackgroundFile(backgroundPath(doc));
-}
-
-int printOpenProjectToPdf(const std::string& path, int printScale, int dpi) {
-  CGraphicPlane* doc = application().document.get();
-  if (!doc) return -1;
-  const PrintLayout& layout = printLayout();
-  PrintRequest request;
-  request.printScale = printScale >= 1 ? printScale : layout.printScale;
-  // The picture read when the project was opened, or the one inserted since.
-  const std::shared_ptr<const platform::Image> background = application().background;
-  request.background = background.get();
-  return printToPdf(*doc, layout, path, dpi >= 1 ? dpi : kDefaultPdfDpi, request);
 }

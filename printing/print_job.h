@@ -28,9 +28,6 @@ struct PrintRequest {
   const SheetTiling* tiling = nullptr;
 };
 
-// The print command's first step: without an open project it tells the user
-// "Aby właczyć opcje wydruku należy otworzyć projekt" and gives false.
-bool projectOpenForPrinting();
 
 // The name of every print job: the application's title.
 inline constexpr const char* kPrintJobName = "VERDIMO";
@@ -98,8 +95,3 @@ std::string backgroundPath(const CGraphicPlane& doc);
 // pixels, transparent pixels black; an empty image when it cannot be read.
 platform::Image readBackgroundFile(const std::string& path);
 
-// The open project's sheet as the program's print layout describes it, in a
-// one-page PDF at `path`. `printScale` below 1 takes the layout's print
-// scale, or the drawing scale when the layout has none; `dpi` below 1 is
-// kDefaultPdfDpi. -1 without an open project or when the file is not written.
-int printOpenProjectToPdf(const std::string& path, int printScale = 0, int dpi = 0);

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "document/token_stream.h"
 #include "platform/numtext.h"
+#include "settings/token_stream.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <string_view>
 
-#include "document/app_settings.h"
 #include "printing/sheet_extras.h"
+#include "settings/app_settings.h"
 
 class TokenReader;
 class TokenWriter;

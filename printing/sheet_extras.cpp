@@ -6,17 +6,17 @@
 #include <cstdio>
 #include <map>
 
-#include "document/catalogue_lookup.h"
 #include "document/graphic_plane.h"
-#include "document/token_stream.h"
+#include "objects/catalogue_lookup.h"
 #include "objects/micro_sprinklers.h"
 #include "objects/sprinkler.h"
 #include "objects/static_sprinkler.h"
-#include "platform/numtext.h"
 #include "platform/i18n.h"
+#include "platform/numtext.h"
 #include "platform/textcodec.h"
 #include "reports/reports.h"
 #include "sections/section_list.h"
+#include "settings/token_stream.h"
 
 namespace {
 

@@ -22,8 +22,6 @@ namespace reports {
 struct ReportContext;
 }
 
-inline constexpr int kTagSheetExtras = 123441;
-
 struct SheetExtras {
   bool legend = false;      // "Legenda"
   bool scaleBar = false;    // "Podziałka"

@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "document/graphic_plane.h"
-#include "document/plan_painter.h"
 #include "platform/bounds_canvas.h"
 #include "platform/forwarding_canvas.h"
 #include "platform/i18n.h"
 #include "platform/textcodec.h"
 #include "reports/report_items.h"
+#include "view/plan_painter.h"
 
 namespace {
 

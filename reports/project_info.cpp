@@ -8,7 +8,6 @@
 #include <unordered_map>
 
 #include "document/graphic_plane.h"
-#include "hydraulics/coverage.h"
 #include "hydraulics/network.h"
 #include "objects/polylines.h"
 #include "objects/static_sprinkler.h"
@@ -17,6 +16,7 @@
 #include "reports/reports.h"
 #include "sections/connection_sets.h"
 #include "sections/section_list.h"
+#include "watering/coverage.h"
 
 namespace reports {
 
@@ -125,7 +125,8 @@ void setsBlock(HtmlReport& html, const CGraphicPlane& doc, const ReportContext& 
 // area, the precipitation, its uniformity, the water thrown outside and the
 // run time for 25 mm a week in 3 runs.
 void coverageBlock(HtmlReport& html, const CGraphicPlane& doc) {
-  const CoverageOptions options;
+  CoverageOptions options;
+  options.sets = app().sets;
   const CoverageResult r = analyseCoverage(doc, options);
   if (!r.ok || r.system.heads == 0) return;
   const std::string caption = reportText("Reports", "<B>Analiza nawadniania</B>");

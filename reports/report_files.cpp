@@ -1,15 +1,15 @@
 // Report files of the user projects folder, writing a report to a file, and
 // the VAT rate and price multiplier the estimates use.
 
-#include "document/app_state.h"
-#include "document/registry_values.h"
-#include "document/settings_file.h"
 #include "partix.h"
 #include "platform/folders.h"
 #include "platform/message_sink.h"
 #include "platform/textcodec.h"
 #include "reports/report_html.h"
 #include "reports/reports.h"
+#include "settings/app_state.h"
+#include "settings/registry_values.h"
+#include "settings/settings_file.h"
 
 namespace reports {
 

@@ -7,18 +7,17 @@
 
 #include "document/graphic_plane.h"
 #include "objects/cable_set.h"
+#include "objects/catalogue_lookup.h"
 #include "objects/micro_sprinklers.h"
 #include "objects/polylines.h"
 #include "objects/static_sprinkler.h"
 #include "objects/symbols.h"
 #include "partix.h"
+#include "platform/i18n.h"
+#include "platform/message_sink.h"
 #include "sections/connection_sets.h"
 #include "sections/extra_elements.h"
 #include "sections/section_list.h"
-#include "startup/application.h"
-#include "document/catalogue_lookup.h"
-#include "platform/i18n.h"
-#include "platform/message_sink.h"
 
 namespace reports {
 
@@ -139,10 +138,9 @@ void CEstimateGroup::add(const CElem& element, float q) {
 // --- gathering ----------------------------------------------------------------
 
 ReportContext currentReportContext() {
-  Application& a = application();
   ReportContext ctx;
-  ctx.catalogue = &a.catalogue;
-  ctx.sets = a.sets.get();
+  ctx.catalogue = app().catalogue;
+  ctx.sets = app().sets;
   ctx.sections = &sectionList();
   ctx.extras = &extraReportElements();
   ctx.vatPercent = app().settings.vatPercent;

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "reports/report_items.h"
-#include "hydraulics/schedule.h"
 #include "hydraulics/system_parameters.h"
+#include "reports/report_items.h"
+#include "watering/schedule.h"
 
 class CGraphicPlane;
 

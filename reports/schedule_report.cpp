@@ -71,7 +71,7 @@ void title(HtmlReport& html, const CGraphicPlane& doc, const std::string& text) 
 }  // namespace
 
 std::optional<schedule::Schedule> projectSchedule(const CGraphicPlane& doc, int onlyMonth) {
-  schedule::Schedule s = schedule::makeSchedule(doc, doc.climate, onlyMonth, sectionList().count());
+  schedule::Schedule s = schedule::makeSchedule(doc, doc.climate, onlyMonth, sectionList().count(), app().sets);
   if (!s.ok) {
     platform::tell(s.error, platform::trCp("Reports", "Info!!"));
     return std::nullopt;

@@ -12,14 +12,14 @@
 #include <map>
 #include <set>
 
-#include "document/catalogue_lookup.h"
 #include "document/graphic_plane.h"
-#include "document/token_stream.h"
+#include "objects/catalogue_lookup.h"
 #include "partix.h"
 #include "platform/folders.h"
 #include "platform/i18n.h"
 #include "platform/message_sink.h"
 #include "platform/textcodec.h"
+#include "settings/token_stream.h"
 
 namespace {
 

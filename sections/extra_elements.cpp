@@ -4,10 +4,10 @@
 #include <cmath>
 #include <cstring>
 
-#include "document/catalogue_lookup.h"
-#include "document/token_stream.h"
+#include "objects/catalogue_lookup.h"
 #include "partix.h"
 #include "platform/numtext.h"
+#include "settings/token_stream.h"
 
 namespace {
 

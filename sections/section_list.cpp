@@ -8,11 +8,11 @@
 #include <fstream>
 
 #include "document/graphic_plane.h"
-#include "document/token_stream.h"
 #include "objects/wbase.h"
 #include "platform/folders.h"
 #include "platform/i18n.h"
 #include "platform/message_sink.h"
+#include "settings/token_stream.h"
 
 namespace {
 

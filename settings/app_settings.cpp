@@ -1,4 +1,4 @@
-#include "document/app_settings.h"
+#include "settings/app_settings.h"
 
 AppSettings freshInstallSettings() {
   using platform::rgb;

@@ -1,4 +1,4 @@
-#include "document/app_state.h"
+#include "settings/app_state.h"
 
 AppState& app() {
   static AppState state = [] {
@@ -7,4 +7,12 @@ AppState& app() {
     return s;
   }();
   return state;
+}
+
+DocumentValues documentValues() {
+  const AppState& a = app();
+  if (a.document && a.valuesOfDocument) return a.valuesOfDocument(*a.document);
+  DocumentValues v;
+  v.sourcePressure = a.currentSourcePressure;
+  return v;
 }

@@ -5,9 +5,10 @@
 
 #include <string>
 
-#include "document/app_settings.h"
 #include "platform/canvas.h"
+#include "settings/app_settings.h"
 
+class CDBSets;
 class CPartix;
 class CGraphicPlane;
 
@@ -56,8 +57,14 @@ struct AppState {
   int currentFillKind = 100;
   std::string projectPath;
 
+  // The application's catalogue, connection sets and open document, for the
+  // model's parts that read the program's state (the reports).
   CPartix* catalogue = nullptr;
+  const CDBSets* sets = nullptr;
   CGraphicPlane* document = nullptr;  // the open project's document
+  // How documentValues() reads a document: set by the document itself, which
+  // lives in a room above the objects that ask.
+  DocumentValues (*valuesOfDocument)(const CGraphicPlane&) = nullptr;
   PlanViewLink* planView = nullptr;
 
   // Drawing factors published by printing: fixed pixel sizes are multiplied

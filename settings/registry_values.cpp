@@ -1,4 +1,4 @@
-#include "document/registry_values.h"
+#include "settings/registry_values.h"
 
 #include <charconv>
 #include <string>

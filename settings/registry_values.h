@@ -1,7 +1,7 @@
 #pragma once
 // The VAT rate and the price multiplier kept in the user's configuration.
 
-#include "document/app_settings.h"
+#include "settings/app_settings.h"
 
 // Sets vatPercent and priceMultiplier: 1.0 for a value that is absent, 0.0
 // for one that is no number.

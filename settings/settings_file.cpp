@@ -1,4 +1,4 @@
-#include "document/settings_file.h"
+#include "settings/settings_file.h"
 
 #include <algorithm>
 

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "document/app_settings.h"
-#include "document/token_stream.h"
+#include "settings/app_settings.h"
+#include "settings/token_stream.h"
 
 // Reads the 39 values into `s`. Values past the end of a short block leave
 // numbers 0 and texts as they were. The remembered range becomes valid.

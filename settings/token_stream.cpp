@@ -1,4 +1,4 @@
-#include "document/token_stream.h"
+#include "settings/token_stream.h"
 
 #include <algorithm>
 #include <charconv>

@@ -2,9 +2,7 @@
 
 #include <filesystem>
 
-#include "document/catalogue_lookup.h"
-#include "document/registry_values.h"
-#include "document/settings_file.h"
+#include "objects/catalogue_lookup.h"
 #include "platform/file_sys.h"
 #include "platform/folders.h"
 #include "platform/i18n.h"
@@ -12,6 +10,8 @@
 #include "printing/print_layout.h"
 #include "sections/extra_elements.h"
 #include "sections/section_list.h"
+#include "settings/registry_values.h"
+#include "settings/settings_file.h"
 
 namespace fs = std::filesystem;
 
@@ -30,6 +30,12 @@ BlockRead fromStatus(Status s) {
 
 const std::string& userDataFolder() { return platform::fileSys().dirPath(platform::UserDataDir); }
 
+// The application's connection sets, which the shared state points to.
+void holdSets(Application& a, std::unique_ptr<CDBSets> sets) {
+  a.sets = std::move(sets);
+  app().sets = a.sets.get();
+}
+
 // Sections, print layout, extra elements and sets start afresh for every
 // project that is made or opened.
 void resetProjectTables() {
@@ -39,7 +45,7 @@ void resetProjectTables() {
   extraReportElements().clear();
   auto sets = std::make_unique<CDBSets>();
   sets->load(userDataFolder(), a.catalogue);
-  a.sets = std::move(sets);
+  holdSets(a, std::move(sets));
 }
 
 // Everything outside the document that opening a project changes, kept so
@@ -57,8 +63,10 @@ struct KeptTables {
 
 KeptTables keepTables() {
   Application& a = application();
-  return {sectionList(), printLayout(), paperTable()[kPaperCustom], extraReportElements(), std::move(a.sets),
-          app().settings, app().currentSourcePressure, app().document};
+  KeptTables kept{sectionList(), printLayout(), paperTable()[kPaperCustom], extraReportElements(), std::move(a.sets),
+                  app().settings, app().currentSourcePressure, app().document};
+  app().sets = nullptr;
+  return kept;
 }
 
 void restoreTables(KeptTables& kept) {
@@ -67,7 +75,7 @@ void restoreTables(KeptTables& kept) {
   printLayout() = kept.layout;
   paperTable()[kPaperCustom] = kept.customPaper;
   extraReportElements() = kept.extras;
-  a.sets = std::move(kept.sets);
+  holdSets(a, std::move(kept.sets));
   setConnectionSetLookup(a.sets.get());
   app().settings = kept.settings;
   app().currentSourcePressure = kept.currentSourcePressure;
@@ -135,7 +143,7 @@ StartupResult startUp(const StartupOptions& options) {
   UpdatePrizeMulFactor(state.settings.priceMultiplier);
   state.catalogue = &a.catalogue;
 
-  a.sets = std::make_unique<CDBSets>();
+  holdSets(a, std::make_unique<CDBSets>());
   a.sets->load(dirs.dirPath(platform::UserDataDir), a.catalogue);
   ImgDir = a.catalogueDir.c_str();
   a.started = true;
@@ -145,7 +153,7 @@ StartupResult startUp(const StartupOptions& options) {
 void shutDown() {
   Application& a = application();
   closeProject();
-  a.sets.reset();
+  holdSets(a, nullptr);
   if (a.catalogue.count != 0 && a.catalogue.head) a.catalogue.head->FreeAll();
   a.catalogue.head = a.catalogue.tail = nullptr;
   a.catalogue.count = 0;

@@ -5,12 +5,12 @@
 #include <memory>
 #include <string>
 
-#include "document/autosave.h"
 #include "document/graphic_plane.h"
 #include "document/project_file.h"
 #include "partix.h"
 #include "platform/canvas.h"
 #include "sections/connection_sets.h"
+#include "startup/autosave.h"
 
 struct Application {
   CPartix catalogue;

@@ -1,4 +1,4 @@
-#include "document/autosave.h"
+#include "startup/autosave.h"
 
 #include <chrono>
 

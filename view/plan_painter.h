@@ -1,52 +1,15 @@
 #pragma once
 // Painting a plan as the plan view shows it: background, terrain, grid,
-// objects with their labels, flows and the selection.
+// objects with their labels, flows and the selection, and the overlays the
+// calculations fill (view/overlay.h) with their legends.
 
 #include <string>
 #include <vector>
 
 #include "document/graphic_plane.h"
 #include "platform/canvas.h"
-
-// The precipitation map laid over the terrain: one pixel per cell of
-// `cellU` plan units from (originX, originY), with its legend.
-struct CoverageOverlay {
-  platform::Image map;  // with alpha
-  double originX = 0, originY = 0, cellU = 1;
-  double scaleTop = 10;  // mm/h at the top of the colour scale
-  std::string title;     // UTF-8, e.g. "Opad: wszystkie sekcje"
-};
-
-struct CoverageResult;
-// The overlay of an analysis's map.
-CoverageOverlay makeCoverageOverlay(const CoverageResult& r, const std::string& title);
-
-// The pipe network laid over the plan: each stretch of pipe in the colour
-// of its water's velocity, each head in that of its pressure (the colours of
-// the precipitation map; what is out of bounds in its warning colour).
-struct NetworkOverlay {
-  struct Stroke {
-    PointD a, b;  // plan units
-    double velocityMS = 0;
-  };
-  struct Dot {
-    PointD at;
-    double pressureAtm = 0;
-    bool belowTable = false;
-  };
-  std::vector<Stroke> strokes;
-  std::vector<Dot> dots;
-  double lowAtm = 0, highAtm = 0;  // the heads' pressures the scale spans
-};
-
-namespace network {
-struct Result;
-}
-// The overlay of a network's solve: every section, each head in its own,
-// each stretch of pipe at its fastest.
-NetworkOverlay makeNetworkOverlay(const network::Result& r, const CGraphicPlane& doc);
-// Draws it over the objects.
-void paintNetworkOverlay(const CGraphicPlane& doc, platform::Canvas& canvas, const NetworkOverlay& overlay);
+#include "view/coverage_overlay.h"
+#include "view/network_overlay.h"
 
 // The display switches the plan view owns, and what painting needs of it.
 struct PlanViewState {
@@ -60,6 +23,9 @@ struct PlanViewState {
   const platform::Image* background = nullptr;  // the loaded background image
   const CoverageOverlay* coverage = nullptr;     // the precipitation map, when shown
   const NetworkOverlay* network = nullptr;       // the pressures of the pipe network, when shown
+
+  // The overlays shown, from the bottom of the legends' stack up.
+  std::vector<const PlanOverlay*> overlays() const;
 };
 
 // The grid step in pixels at the document's zoom.
@@ -71,9 +37,10 @@ void paintGrid(CGraphicPlane& doc, platform::Canvas& canvas, const PlanViewState
 
 void paintPlan(CGraphicPlane& doc, platform::Canvas& canvas, const PlanViewState& view);
 
-// The legends of the precipitation map and of the network's pressures in
-// the view's bottom-left corner.
-void paintCoverageLegend(platform::Canvas& canvas, const PlanViewState& view);
+// What the overlays draw over the objects.
+void paintOverlaysOverObjects(const CGraphicPlane& doc, platform::Canvas& canvas, const PlanViewState& view);
+// The overlays' legends stacked up from the view's bottom-left corner.
+void paintOverlayLegends(platform::Canvas& canvas, const PlanViewState& view);
 // What paintPlan draws under the objects: background, terrain, grid. False
 // when the objects are not to be drawn (the print preview covers the plan).
 bool paintPlanUnderObjects(CGraphicPlane& doc, platform::Canvas& canvas, const PlanViewState& view);

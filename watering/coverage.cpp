@@ -1,4 +1,4 @@
-#include "hydraulics/coverage.h"
+#include "watering/coverage.h"
 
 #include <algorithm>
 #include <array>
@@ -10,6 +10,7 @@
 
 #include "document/graphic_plane.h"
 #include "document/terrain.h"
+#include "geometry/polygon.h"
 #include "hydraulics/network.h"
 #include "objects/micro_sprinklers.h"
 #include "objects/polylines.h"
@@ -19,7 +20,6 @@
 #include "platform/i18n.h"
 #include "platform/textcodec.h"
 #include "sections/section_list.h"
-#include "startup/application.h"
 
 namespace {
 
@@ -210,13 +210,6 @@ double edgeRamp(double s) {
   return std::min(1.0, std::min(s, 1.0 - s) / 0.15);
 }
 
-double segmentDistance(const PointD& p, const PointD& a, const PointD& b) {
-  const double vx = b.x - a.x, vy = b.y - a.y, len2 = vx * vx + vy * vy;
-  double t = len2 > 0 ? ((p.x - a.x) * vx + (p.y - a.y) * vy) / len2 : 0;
-  t = std::clamp(t, 0.0, 1.0);
-  return std::hypot(p.x - (a.x + t * vx), p.y - (a.y + t * vy));
-}
-
 // The relative rate a footprint gives at `p`.
 double weightAt(const Footprint& f, const PointD& p) {
   switch (f.shape) {
@@ -315,7 +308,7 @@ void deposit(const Footprint& f, const Grid& g, std::vector<float>& cells, std::
         const size_t from = i > 1 ? i - 1 : 1, to = std::min(n - 1, i + 1);
         auto onBand = [&](const PointD& p) {
           for (size_t j = from; j <= to; ++j)
-            if (segmentDistance(p, f.path[j - 1], f.path[j]) <= f.halfWidth) return 1.0;
+            if (distanceToSegment(p, f.path[j - 1], f.path[j]) <= f.halfWidth) return 1.0;
           return 0.0;
         };
         const int sc0 = std::max(c0, g.colAt(std::min(a.x, b.x) - f.halfWidth));
@@ -468,17 +461,6 @@ std::vector<int> sectionSurfaces(const CGraphicPlane& doc, int sections) {
       }
   }
   return out;
-}
-
-bool insidePolygon(const std::vector<PointD>& polygon, PointD p) {
-  bool in = false;
-  if (polygon.empty()) return in;
-  for (size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
-    const PointD& a = polygon[i];
-    const PointD& b = polygon[j];
-    if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (p.y - a.y) * (b.x - a.x) / (b.y - a.y)) in = !in;
-  }
-  return in;
 }
 
 namespace {
@@ -642,7 +624,7 @@ CoverageResult analyseCoverage(const CGraphicPlane& doc, const CoverageOptions& 
   // the pressure they give it.
   std::unordered_map<int, double> pressures;
   if (options.networkPressure) {
-    const network::Result net = network::analyse(doc, application().sets.get());
+    const network::Result net = network::analyse(doc, options.sets);
     if (net.ok) pressures = network::headPressures(net);
   }
   std::vector<Footprint> heads;

@@ -28,6 +28,7 @@
 #include <string>
 #include <vector>
 
+class CDBSets;
 class CGraphicPlane;
 
 struct CoverageOptions {
@@ -43,6 +44,9 @@ struct CoverageOptions {
   // network gives it in its section (its throw and flow follow); the others,
   // and every head when this is off, at the pressure they were chosen at.
   bool networkPressure = true;
+  // The connection sets whose pipes the network joins (null: sets carry no
+  // pipe).
+  const CDBSets* sets = nullptr;
 };
 
 // The limits of the options; an analysis outside them is refused.
@@ -86,8 +90,6 @@ struct PointD;
 // The outline of a closed terrain primitive in plan units, a circle or an
 // ellipse by `segments` points; empty for what encloses nothing.
 std::vector<PointD> terrainPolygon(const CPrimitive& p, int segments = 64);
-// Whether `p` lies inside `polygon` (even-odd rule).
-bool insidePolygon(const std::vector<PointD>& polygon, PointD p);
 // Whether a primitive's surface is meant to be watered (lawn, flowers, trees
 // and shrubs, hedge, "Inne").
 bool isWateredSurface(const CPrimitive& p);

@@ -1,4 +1,4 @@
-#include "hydraulics/eto.h"
+#include "watering/eto.h"
 
 #include <algorithm>
 #include <cmath>

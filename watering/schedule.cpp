@@ -1,4 +1,4 @@
-#include "hydraulics/schedule.h"
+#include "watering/schedule.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,10 +7,10 @@
 
 #include "document/graphic_plane.h"
 #include "document/terrain.h"
-#include "hydraulics/coverage.h"
-#include "hydraulics/eto.h"
 #include "platform/i18n.h"
 #include "platform/textcodec.h"
+#include "watering/coverage.h"
+#include "watering/eto.h"
 
 namespace schedule {
 
@@ -325,9 +325,11 @@ Schedule makeSchedule(const CGraphicPlane& doc, const SiteClimate& c, const Cove
   return out;
 }
 
-Schedule makeSchedule(const CGraphicPlane& doc, const SiteClimate& c, int onlyMonth, int tableSections) {
+Schedule makeSchedule(const CGraphicPlane& doc, const SiteClimate& c, int onlyMonth, int tableSections,
+                      const CDBSets* sets) {
   CoverageOptions options;
   options.cellM = 0.25;
+  options.sets = sets;
   const CoverageResult coverage = analyseCoverage(doc, options);
   return makeSchedule(doc, c, coverage, onlyMonth, tableSections);
 }

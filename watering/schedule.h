@@ -41,6 +41,7 @@
 
 #include "document/site_climate.h"
 
+class CDBSets;
 class CGraphicPlane;
 struct CoverageResult;
 
@@ -129,7 +130,8 @@ std::string daysText(const std::vector<int>& days, bool report = false);
 Schedule makeSchedule(const CGraphicPlane& doc, const SiteClimate& c, const CoverageResult& coverage, int onlyMonth = 0,
                       int tableSections = 0);
 // The same, making the analysis itself (at the network's pressures).
-Schedule makeSchedule(const CGraphicPlane& doc, const SiteClimate& c, int onlyMonth = 0, int tableSections = 0);
+Schedule makeSchedule(const CGraphicPlane& doc, const SiteClimate& c, int onlyMonth = 0, int tableSections = 0,
+                      const CDBSets* sets = nullptr);
 
 // The month with the greatest need, to show first (the first month of the
 // schedule when none needs water); -1 for an empty schedule.

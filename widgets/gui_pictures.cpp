@@ -1,4 +1,4 @@
-#include "app/gui_pictures.h"
+#include "widgets/gui_pictures.h"
 
 #include <QPixmap>
 

@@ -14,15 +14,15 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-#include "app/small_dialogs.h"
 #include "document/graphic_plane.h"
 #include "editing/background_scale.h"
 #include "editing/ui/plan_view.h"
 #include "exchange/georef.h"
-#include "platform/numtext.h"
 #include "platform/file_sys.h"
 #include "platform/message_sink.h"
+#include "platform/numtext.h"
 #include "platform/qt_text.h"
+#include "widgets/dialog_fields.h"
 
 using platform::cp;
 

@@ -14,14 +14,14 @@
 #include <chrono>
 #include <thread>
 
-#include "hydraulics/coverage.h"
 #include "hydraulics/network.h"
-#include "sections/section_list.h"
-#include "startup/application.h"
 #include "objects/sprinkler.h"
 #include "objects/static_sprinkler.h"
 #include "platform/canvas_qpainter.h"
 #include "platform/qt_text.h"
+#include "sections/section_list.h"
+#include "startup/application.h"
+#include "watering/coverage.h"
 
 using platform::Point;
 
@@ -181,6 +181,7 @@ void CProjWnd::updateCoverage() {
   if (!overlayTried_ || key != overlayKey_) {
     CoverageOptions options = coverageOptions_;
     options.mapSection = coverageSection_;
+    options.sets = application().sets.get();
     const CoverageResult r = analyseCoverage(*doc_, options);
     // A refused map is not tried again until the plan or the options change.
     overlayTried_ = true;
@@ -343,8 +344,8 @@ void CProjWnd::render() {
   updateNetwork();
   if (paintUnderObjects(painter, canvas)) {
     paintObjectsShared(painter, canvas);
-    if (state_.network) paintNetworkOverlay(*doc_, canvas, *state_.network);
-    paintCoverageLegend(canvas, state_);
+    paintOverlaysOverObjects(*doc_, canvas, state_);
+    paintOverlayLegends(canvas, state_);
   }
   doc_->cullRect = {};
   doc_->dotPixels = doc_->minTextPixels = 0;

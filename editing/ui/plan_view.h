@@ -12,10 +12,10 @@
 #include <memory>
 
 #include "document/graphic_plane.h"
-#include "document/plan_painter.h"
 #include "editing/plan_editor.h"
 #include "editing/undo_history.h"
-#include "hydraulics/coverage.h"
+#include "view/plan_painter.h"
+#include "watering/coverage.h"
 
 class QMenu;
 

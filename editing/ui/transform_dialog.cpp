@@ -10,11 +10,11 @@
 #include <QSlider>
 #include <QVBoxLayout>
 
-#include "app/small_dialogs.h"
 #include "document/terrain.h"
 #include "editing/shape_transform.h"
-#include "editing/undo_history.h"
 #include "editing/ui/plan_view.h"
+#include "editing/undo_history.h"
+#include "widgets/dialog_fields.h"
 
 namespace {
 

@@ -9,13 +9,13 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-#include "app/small_dialogs.h"
-#include "document/app_state.h"
-#include "document/settings_file.h"
 #include "platform/file_sys.h"
 #include "platform/message_sink.h"
 #include "platform/numtext.h"
 #include "platform/qt_text.h"
+#include "settings/app_state.h"
+#include "settings/settings_file.h"
+#include "widgets/dialog_fields.h"
 
 using platform::cp;
 

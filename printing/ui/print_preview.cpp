@@ -19,14 +19,14 @@
 #include <QMouseEvent>
 #include <cmath>
 
-#include "app/gui_pictures.h"
-#include "document/app_state.h"
 #include "document/graphic_plane.h"
-#include "platform/qt_text.h"
 #include "platform/message_sink.h"
+#include "platform/qt_text.h"
 #include "printing/print_job.h"
 #include "printing/sheet_renderer.h"
 #include "printing/ui/print_dialogs.h"
+#include "settings/app_state.h"
+#include "widgets/gui_pictures.h"
 
 namespace {
 

@@ -9,12 +9,12 @@
 #include <iterator>
 #include <nlohmann/json.hpp>
 
-#include "hydraulics/coverage.h"
 #include "platform/folders.h"
 #include "reports/reports.h"
 #include "startup/application.h"
 #include "tests/support/cli_run.h"
 #include "tests/support/program.h"
+#include "watering/coverage.h"
 
 namespace {
 

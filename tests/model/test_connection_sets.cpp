@@ -15,12 +15,12 @@
 #include <iterator>
 
 #include "document/graphic_plane.h"
-#include "document/token_stream.h"
 #include "objects/cable_set.h"
 #include "partix.h"
 #include "platform/message_sink.h"
 #include "platform/textcodec.h"
 #include "sections/connection_sets.h"
+#include "settings/token_stream.h"
 #include "tests/support/scene_builder.h"
 
 namespace fs = std::filesystem;

@@ -11,9 +11,7 @@
 #include <numeric>
 
 #include "document/graphic_plane.h"
-#include "document/plan_painter.h"
 #include "document/terrain.h"
-#include "hydraulics/coverage.h"
 #include "objects/polylines.h"
 #include "objects/sprinkler.h"
 #include "objects/static_sprinkler.h"
@@ -25,6 +23,8 @@
 #include "platform/recording_canvas.h"
 #include "startup/application.h"
 #include "tests/support/program.h"
+#include "view/plan_painter.h"
+#include "watering/coverage.h"
 
 namespace {
 

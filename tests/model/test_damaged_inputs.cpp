@@ -14,13 +14,13 @@
 
 #include "document/graphic_plane.h"
 #include "document/project_file.h"
-#include "document/settings_file.h"
 #include "objects/symbols.h"
 #include "platform/bounds_canvas.h"
 #include "platform/message_sink.h"
 #include "platform/recording_canvas.h"
 #include "platform/replace_file.h"
 #include "sections/connection_sets.h"
+#include "settings/settings_file.h"
 #include "tests/catalogue_file_builder.h"
 #include "tests/support/scene_builder.h"
 

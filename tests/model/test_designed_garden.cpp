@@ -9,9 +9,9 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
+#include "design/auto_design.h"
 #include "document/graphic_plane.h"
 #include "document/terrain.h"
-#include "hydraulics/auto_design.h"
 #include "hydraulics/network.h"
 #include "objects/symbols.h"
 #include "partix.h"

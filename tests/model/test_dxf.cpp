@@ -18,17 +18,17 @@
 #include <map>
 #include <sstream>
 
-#include "document/app_state.h"
 #include "document/graphic_plane.h"
 #include "document/terrain.h"
 #include "exchange/dxf_drawing.h"
 #include "exchange/dxf_export.h"
 #include "exchange/dxf_import.h"
+#include "geometry/region.h"
 #include "hydraulics/network.h"
-#include "hydraulics/region.h"
 #include "objects/polylines.h"
 #include "objects/text_dimension.h"
 #include "platform/textcodec.h"
+#include "settings/app_state.h"
 #include "startup/application.h"
 #include "tests/catalogue_file_builder.h"
 #include "tests/support/program.h"

@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-#include "hydraulics/eto.h"
+#include "watering/eto.h"
 
 namespace {
 

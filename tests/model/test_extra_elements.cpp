@@ -6,9 +6,9 @@
 
 #include <cstring>
 
-#include "document/token_stream.h"
 #include "partix.h"
 #include "sections/extra_elements.h"
+#include "settings/token_stream.h"
 
 namespace {
 

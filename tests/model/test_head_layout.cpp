@@ -7,9 +7,9 @@
 #include <cstring>
 #include <set>
 
+#include "design/head_layout.h"
 #include "document/graphic_plane.h"
 #include "document/terrain.h"
-#include "hydraulics/head_layout.h"
 #include "objects/sprinkler.h"
 #include "objects/static_sprinkler.h"
 #include "platform/recording_canvas.h"

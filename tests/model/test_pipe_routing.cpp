@@ -8,22 +8,23 @@
 #include <cstring>
 #include <set>
 
+#include "design/auto_design.h"
+#include "design/head_layout.h"
+#include "design/pipe_routing.h"
+#include "design/zoning.h"
 #include "document/graphic_plane.h"
 #include "document/terrain.h"
-#include "hydraulics/coverage.h"
-#include "hydraulics/auto_design.h"
-#include "hydraulics/head_layout.h"
+#include "geometry/polygon.h"
+#include "geometry/region.h"
 #include "hydraulics/network.h"
-#include "hydraulics/pipe_routing.h"
-#include "hydraulics/region.h"
-#include "hydraulics/zoning.h"
 #include "objects/polylines.h"
 #include "objects/symbols.h"
+#include "partix.h"
 #include "platform/recording_canvas.h"
 #include "sections/section_list.h"
-#include "partix.h"
 #include "tests/support/program.h"
 #include "tests/support/scene_builder.h"
+#include "watering/coverage.h"
 
 namespace {
 

@@ -11,15 +11,15 @@
 #include <cmath>
 
 #include "document/graphic_plane.h"
-#include "document/plan_painter.h"
+#include "document/terrain.h"
 #include "exchange/svg_export.h"
-#include "hydraulics/coverage.h"
 #include "platform/canvas_qpainter.h"
 #include "startup/application.h"
 #include "tests/catalogue_file_builder.h"
 #include "tests/support/program.h"
 #include "tests/support/scene_builder.h"
-#include "document/terrain.h"
+#include "view/plan_painter.h"
+#include "watering/coverage.h"
 
 namespace {
 

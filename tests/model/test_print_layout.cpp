@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "document/token_stream.h"
 #include "printing/print_layout.h"
+#include "settings/token_stream.h"
 
 namespace {
 

@@ -8,12 +8,12 @@
 
 #include "document/graphic_plane.h"
 #include "document/project_file.h"
-#include "document/settings_file.h"
 #include "objects/polylines.h"
 #include "objects/sprinkler.h"
 #include "objects/static_sprinkler.h"
 #include "objects/symbols.h"
 #include "platform/textcodec.h"
+#include "settings/settings_file.h"
 #include "tests/catalogue_file_builder.h"
 #include "tests/support/scene_builder.h"
 

@@ -11,10 +11,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "document/app_state.h"
-#include "document/catalogue_lookup.h"
-#include "document/registry_values.h"
-#include "document/settings_file.h"
+#include "objects/catalogue_lookup.h"
 #include "platform/file_sys.h"
 #include "platform/message_sink.h"
 #include "platform/textcodec.h"
@@ -23,10 +20,13 @@
 #include "sections/connection_sets.h"
 #include "sections/extra_elements.h"
 #include "sections/section_list.h"
+#include "settings/app_state.h"
+#include "settings/registry_values.h"
+#include "settings/settings_file.h"
 #include "startup/application.h"
-#include "tests/support/program.h"
 #include "tests/catalogue_file_builder.h"
 #include "tests/model/report_fixture.h"
+#include "tests/support/program.h"
 #include "tests/support/scene_builder.h"
 
 namespace fs = std::filesystem;

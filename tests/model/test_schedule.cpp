@@ -8,14 +8,14 @@
 
 #include "document/graphic_plane.h"
 #include "document/project_file.h"
-#include "document/settings_file.h"
-#include "document/token_stream.h"
-#include "hydraulics/coverage.h"
-#include "hydraulics/eto.h"
-#include "hydraulics/schedule.h"
 #include "platform/textcodec.h"
+#include "settings/settings_file.h"
+#include "settings/token_stream.h"
 #include "tests/catalogue_file_builder.h"
 #include "tests/support/scene_builder.h"
+#include "watering/coverage.h"
+#include "watering/eto.h"
+#include "watering/schedule.h"
 
 namespace {
 

@@ -12,12 +12,12 @@
 #include <unistd.h>
 
 #include "document/graphic_plane.h"
-#include "document/token_stream.h"
 #include "objects/micro_sprinklers.h"
 #include "objects/text_dimension.h"
 #include "platform/message_sink.h"
 #include "platform/textcodec.h"
 #include "sections/section_list.h"
+#include "settings/token_stream.h"
 
 namespace fs = std::filesystem;
 using platform::MessageAnswer;

@@ -6,11 +6,11 @@
 #include <filesystem>
 #include <fstream>
 
-#include "document/autosave.h"
-#include "document/registry_values.h"
-#include "document/settings_file.h"
 #include "platform/file_sys.h"
 #include "platform/registry_store.h"
+#include "settings/registry_values.h"
+#include "settings/settings_file.h"
+#include "startup/autosave.h"
 #include "tests/catalogue_file_builder.h"
 
 namespace {

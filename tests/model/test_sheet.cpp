@@ -28,6 +28,7 @@
 #include "printing/print_job.h"
 #include "printing/sheet_renderer.h"
 #include "startup/application.h"
+#include "startup/open_project_print.h"
 #include "tests/catalogue_file_builder.h"
 #include "tests/support/program.h"
 #include "tests/support/scene_builder.h"

@@ -11,11 +11,9 @@
 #include <map>
 
 #include "document/graphic_plane.h"
-#include "objects/symbols.h"
 #include "document/project_file.h"
-#include "document/settings_file.h"
 #include "document/terrain.h"
-#include "document/token_stream.h"
+#include "objects/symbols.h"
 #include "platform/recording_canvas.h"
 #include "platform/textcodec.h"
 #include "printing/print_job.h"
@@ -23,6 +21,8 @@
 #include "printing/sheet_extras.h"
 #include "printing/sheet_renderer.h"
 #include "reports/reports.h"
+#include "settings/settings_file.h"
+#include "settings/token_stream.h"
 #include "startup/application.h"
 #include "tests/catalogue_file_builder.h"
 #include "tests/support/program.h"

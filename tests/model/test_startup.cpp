@@ -7,12 +7,12 @@
 #include <filesystem>
 #include <fstream>
 
-#include "document/settings_file.h"
 #include "platform/file_sys.h"
 #include "platform/message_sink.h"
 #include "platform/textcodec.h"
 #include "printing/print_layout.h"
 #include "sections/section_list.h"
+#include "settings/settings_file.h"
 #include "startup/application.h"
 #include "tests/catalogue_file_builder.h"
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "document/token_stream.h"
+#include "settings/token_stream.h"
 
 TEST(TokenText, EscapingRoundTrips) {
   EXPECT_EQ(escapeText("a_b c"), "a|b_c");

@@ -6,10 +6,10 @@
 #include <cmath>
 #include <set>
 
+#include "design/zoning.h"
 #include "document/graphic_plane.h"
 #include "document/terrain.h"
 #include "hydraulics/network.h"
-#include "hydraulics/zoning.h"
 #include "objects/micro_sprinklers.h"
 #include "objects/sprinkler.h"
 #include "platform/recording_canvas.h"

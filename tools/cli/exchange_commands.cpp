@@ -6,10 +6,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "document/app_state.h"
 #include "document/graphic_plane.h"
 #include "exchange/dxf_export.h"
 #include "exchange/dxf_import.h"
+#include "settings/app_state.h"
 #include "startup/application.h"
 #include "tools/cli/cli_options.h"
 #include "tools/cli/project_commands.h"

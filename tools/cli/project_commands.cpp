@@ -12,35 +12,36 @@
 
 #include <nlohmann/json.hpp>
 
-#include "document/plan_painter.h"
+#include "design/auto_design.h"
+#include "design/head_layout.h"
+#include "design/pipe_routing.h"
+#include "design/zoning.h"
+#include "document/project_file.h"
+#include "document/terrain.h"
 #include "exchange/svg_export.h"
-#include "hydraulics/coverage.h"
 #include "hydraulics/hydraulics_report.h"
 #include "hydraulics/network.h"
 #include "hydraulics/pipe_sizing.h"
-#include "hydraulics/zoning.h"
-#include "hydraulics/head_layout.h"
-#include "hydraulics/pipe_routing.h"
-#include "hydraulics/auto_design.h"
-#include "hydraulics/eto.h"
 #include "objects/polylines.h"
-#include "reports/report_items.h"
 #include "objects/static_sprinkler.h"
-#include "reports/reports.h"
-#include "document/project_file.h"
-#include "document/settings_file.h"
-#include "document/terrain.h"
 #include "platform/canvas_qpainter.h"
 #include "platform/folders.h"
 #include "platform/numtext.h"
 #include "platform/textcodec.h"
 #include "printing/print_job.h"
 #include "printing/print_layout.h"
+#include "reports/report_items.h"
+#include "reports/reports.h"
 #include "sections/connection_sets.h"
 #include "sections/extra_elements.h"
 #include "sections/section_list.h"
+#include "settings/settings_file.h"
 #include "startup/application.h"
+#include "startup/open_project_print.h"
 #include "tools/cli/cli_options.h"
+#include "view/plan_painter.h"
+#include "watering/coverage.h"
+#include "watering/eto.h"
 
 using nlohmann::ordered_json;
 
@@ -359,6 +360,7 @@ namespace {
 // The analysis options of the command line.
 CoverageOptions coverageOptions(const Options& options) {
   CoverageOptions o;
+  o.sets = application().sets.get();
   if (auto cell = options.number("--cell")) {
     if (!(*cell >= kCoverageMinCellM && *cell <= kCoverageMaxCellM)) throw UsageError("--cell takes metres from 0.05 to 5");
     o.cellM = *cell;
@@ -1484,7 +1486,8 @@ int runScheduleCommand(int argc, char** argv) {
   }
   startOrFail(options);
   openOrFail(options.positional()[0]);
-  const schedule::Schedule s = schedule::makeSchedule(*application().document, application().document->climate, month, sectionList().count());
+  const schedule::Schedule s = schedule::makeSchedule(*application().document, application().document->climate, month, sectionList().count(),
+                                                      application().sets.get());
   shutDown();
   if (!s.ok) throw CommandError(utf8(s.error));
   std::cout << scheduleJson(s).dump(1) << '\n';

@@ -14,13 +14,13 @@
 #include <QGuiApplication>
 #include <QImage>
 
-#include "document/settings_file.h"
 #include "platform/folders.h"
-#include "printing/print_job.h"
 #include "platform/message_sink.h"
 #include "platform/textcodec.h"
+#include "printing/print_job.h"
 #include "sections/connection_sets.h"
 #include "sections/section_list.h"
+#include "settings/settings_file.h"
 #include "startup/application.h"
 #include "tools/make-defaults/sample_garden.h"
 

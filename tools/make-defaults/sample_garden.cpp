@@ -5,9 +5,9 @@
 #include <stdexcept>
 #include <string>
 
+#include "design/head_layout.h"
+#include "design/zoning.h"
 #include "document/terrain.h"
-#include "hydraulics/head_layout.h"
-#include "hydraulics/zoning.h"
 #include "objects/cable_set.h"
 #include "objects/micro_sprinklers.h"
 #include "objects/polylines.h"
@@ -17,8 +17,8 @@
 #include "objects/text_dimension.h"
 #include "platform/recording_canvas.h"
 #include "platform/textcodec.h"
-#include "sections/connection_sets.h"
 #include "printing/print_layout.h"
+#include "sections/connection_sets.h"
 #include "sections/section_list.h"
 #include "startup/application.h"
 
