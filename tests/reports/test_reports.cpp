@@ -25,7 +25,7 @@
 #include "settings/settings_file.h"
 #include "startup/application.h"
 #include "tests/catalogue_file_builder.h"
-#include "tests/model/report_fixture.h"
+#include "tests/reports/report_fixture.h"
 #include "tests/support/program.h"
 #include "tests/support/scene_builder.h"
 

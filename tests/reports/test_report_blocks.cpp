@@ -10,7 +10,7 @@
 #include "reports/report_html.h"
 #include "reports/reports.h"
 #include "sections/connection_sets.h"
-#include "tests/model/report_fixture.h"
+#include "tests/reports/report_fixture.h"
 
 using namespace report_fixture;
 using reports::CEstimateGroup;
