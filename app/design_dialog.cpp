@@ -120,6 +120,7 @@ bool CDlgDesign::compute() {
   FamilyRows{bodies_, nozzles_, pattern_}.read(options_.layout);
   options_.capacityShare = share_->value() / 100.0;
   options_.routing.catalogue = application().catalogue.head;
+  options_.pricing = reports::currentReportContext();
   options_.routing.valve = static_cast<CElem*>(valve_->currentData().value<void*>());
   options_.routing.allowedPipes = checkedPipes(pipes_);
   if (options_.routing.allowedPipes.empty()) {

@@ -46,10 +46,7 @@ Result plan(const CGraphicPlane& doc, const CSectionList& sectionTable, const CD
     out.heads += static_cast<int>(r.heads.size());
     out.layouts.push_back(std::move(r));
   }
-  // (a document made sets the terrain tools' outline colour: kept)
-  const Colour outline = app().settings.terrainLineColour;
-  CGraphicPlane scratch;
-  app().settings.terrainLineColour = outline;
+  CGraphicPlane scratch{ScratchPlan{}};
   copyPlan(doc, scratch);
   const size_t firstNew = scratch.objects().size();
   for (const layout::Result& r : out.layouts) layout::place(scratch, r, options.layout);
@@ -79,7 +76,7 @@ Result plan(const CGraphicPlane& doc, const CSectionList& sectionTable, const CD
   analysis.sets = sets;
   const CoverageResult c = analyseCoverage(scratch, analysis);
   if (c.ok) out.sections = c.sections;
-  reports::ReportContext ctx = reports::currentReportContext();
+  reports::ReportContext ctx = options.pricing;
   ctx.sections = &sections;
   if (const auto estimate = reports::summaryEstimate(scratch, ctx)) out.netTotal = estimate->netTotal;
   std::vector<std::vector<PointD>> figures;

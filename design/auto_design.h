@@ -13,6 +13,7 @@
 #include "design/head_layout.h"
 #include "design/pipe_routing.h"
 #include "design/zoning.h"
+#include "reports/report_items.h"
 
 class CDBSets;
 class CGraphicPlane;
@@ -26,6 +27,10 @@ struct Options {
   layout::Options layout;                // the family, pattern, spacing, pressure
   double capacityShare = 0.9;
   routing::Options routing;              // the valve, box and pipe; section -1
+  // What the estimate's net total is priced with: the catalogue, the
+  // connection sets and the extra report elements (the sections are the
+  // design's own).
+  reports::ReportContext pricing;
 };
 
 struct Result {

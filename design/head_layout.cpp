@@ -344,10 +344,7 @@ Result layOut(const CGraphicPlane& doc, const CPrimitive& area, const Options& o
   // Each layout is scored by the watering analysis over the area alone.
   Candidate best;
   auto score = [&](Result& r) {
-    // (a document made sets the terrain tools' outline colour: kept)
-    const Colour outline = app().settings.terrainLineColour;
-    CGraphicPlane scratch;
-    app().settings.terrainLineColour = outline;
+    CGraphicPlane scratch{ScratchPlan{}};
     scratch.scaleDenominator = doc.scaleDenominator;
     scratch.pixelsPerCm = doc.pixelsPerCm;
     scratch.sourcePressure = static_cast<float>(pressure);
@@ -609,10 +606,10 @@ Result layOut(const CGraphicPlane& doc, const CPrimitive& area, const Options& o
       probe.nozzle = e.nozzle;
       probe.dc = &canvas;
       probe.scale = 1.0 / doc.zoom;
-      const float keptPressure = app().currentSourcePressure;
-      probe.PlaceAt({0, 0}, doc.scaleDenominator, doc.pixelsPerCm, static_cast<float>(pressure));
+      // A strip takes no remembered range.
+      probe.PlaceAtWith({0, 0}, doc.scaleDenominator, doc.pixelsPerCm, static_cast<float>(pressure), RememberedRange{});
       for (PointD d : {fromFrame(1, 0), fromFrame(-1, 0), fromFrame(0, 1), fromFrame(0, -1)}) {
-        probe.TurnTo(d, d);
+        probe.TurnToAt(d, d, static_cast<float>(pressure));
         const auto c = probe.stripCornersU();
         PointD middle{0, 0};
         for (const PointD& q : c) middle = middle + q * 0.25;
@@ -622,7 +619,6 @@ Result layOut(const CGraphicPlane& doc, const CPrimitive& area, const Options& o
         const double along = std::abs(longSide.x * cs + longSide.y * sn) / std::max(1e-9, length(longSide));
         ways.push_back({d, probe.posU - middle, along > 0.9});
       }
-      app().currentSourcePressure = keptPressure;
       return ways;
     };
     const double lengthU = u1 - u0, widthU = w1 - w0;
@@ -717,15 +713,10 @@ std::vector<CWBase*> place(CGraphicPlane& doc, const Result& result, const Optio
   static platform::RecordingCanvas scratch;
   const float zoom = static_cast<float>(doc.zoom);
   const float pressure = static_cast<float>(options.pressureAtm > 0 ? options.pressureAtm : doc.sourcePressure);
-  RememberedRange& range = app().settings.rememberedRange;
-  const RememberedRange kept = range;
-  const float keptPressure = app().currentSourcePressure;
-  // A static head's reduction reads the drawing scale of the open document.
-  CGraphicPlane* keptDocument = app().document;
-  app().document = &doc;
   for (const Head& h : result.heads) {
     // A full circle has both ends of its arc in one direction.
-    range = h.full ? RememberedRange{1, 1, 0, 1, 0, 0} : RememberedRange{1, h.from.x, h.from.y, h.to.x, h.to.y, 0};
+    const RememberedRange range =
+        h.full ? RememberedRange{1, 1, 0, 1, 0, 0} : RememberedRange{1, h.from.x, h.from.y, h.to.x, h.to.y, 0};
     const Point px{static_cast<int>(std::lround(h.at.x * zoom)), static_cast<int>(std::lround(h.at.y * zoom))};
     if (h.staticNozzle) {
       if (!options.body || options.body->kind != kKindStaticBody) continue;
@@ -734,9 +725,9 @@ std::vector<CWBase*> place(CGraphicPlane& doc, const Result& result, const Optio
       s->nozzle = h.staticNozzle;
       s->dc = &scratch;
       s->scale = 1.0 / doc.zoom;
-      s->PlaceAt(px, doc.scaleDenominator, doc.pixelsPerCm, pressure);
-      if (!h.full) s->TurnTo(h.from, h.to);
-      if (h.reduction > 0) s->ReduceRadius(h.reduction);
+      s->PlaceAtWith(px, doc.scaleDenominator, doc.pixelsPerCm, pressure, range);
+      if (!h.full) s->TurnToAt(h.from, h.to, pressure);
+      if (h.reduction > 0) s->ReduceRadiusAt(h.reduction, pressure, doc.scaleDenominator, doc.pixelsPerCm);
       s->dc = nullptr;
       added.push_back(doc.addObject(kTypeStaticSprinkler, std::move(s)));
       continue;
@@ -746,22 +737,17 @@ std::vector<CWBase*> place(CGraphicPlane& doc, const Result& result, const Optio
     s->elem = options.body;
     s->nozzleNo = h.nozzle;
     s->dc = &scratch;
-    s->PlaceAt(px, zoom, doc.scaleDenominator, doc.pixelsPerCm, pressure);
+    s->PlaceAtWith(px, zoom, doc.scaleDenominator, doc.pixelsPerCm, pressure, range);
     if (h.reduction > 0) s->ReduceRadiusAt(h.reduction, doc.scaleDenominator, doc.pixelsPerCm);
     s->dc = nullptr;
     added.push_back(doc.addObject(kTypeSprinkler, std::move(s)));
   }
-  app().document = keptDocument;
-  app().currentSourcePressure = keptPressure;
-  range = kept;
   return added;
 }
 
 std::vector<std::vector<PointD>> outlines(const CGraphicPlane& doc, const Result& result, const Options& options) {
   std::vector<std::vector<PointD>> out;
-  const Colour outline = app().settings.terrainLineColour;
-  CGraphicPlane scratch;
-  app().settings.terrainLineColour = outline;
+  CGraphicPlane scratch{ScratchPlan{}};
   scratch.scaleDenominator = doc.scaleDenominator;
   scratch.pixelsPerCm = doc.pixelsPerCm;
   scratch.zoom = doc.zoom;

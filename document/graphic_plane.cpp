@@ -37,6 +37,8 @@ CGraphicPlane::CGraphicPlane() {
   if (!app().document) app().document = this;
 }
 
+CGraphicPlane::CGraphicPlane(ScratchPlan) { projectDate = todayText(); }
+
 CGraphicPlane::~CGraphicPlane() {
   releaseAll();
   if (app().document == this) app().document = nullptr;

@@ -22,9 +22,16 @@ class UndoLink {
   virtual void endPendingOperation() = 0;
 };
 
+// A document a calculation makes for itself (a copy of a plan to try a
+// layout on): it leaves the application's state alone.
+struct ScratchPlan {};
+
 class CGraphicPlane {
  public:
+  // A document as the program makes one: it becomes the open document when
+  // there is none, and resets the terrain tools' outline colour.
   CGraphicPlane();
+  explicit CGraphicPlane(ScratchPlan);
   virtual ~CGraphicPlane();
   CGraphicPlane(const CGraphicPlane&) = delete;
   CGraphicPlane& operator=(const CGraphicPlane&) = delete;

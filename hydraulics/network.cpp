@@ -233,13 +233,13 @@ std::string kindName(const CWBase& o) {
 
 void evaluateHeadAt(CWBase& head, double p, float scaleDenominator, float pixelsPerCm) {
   const float pressure = static_cast<float>(std::clamp(p, -100.0, 100.0));
-  // Evaluating a static sprinkler makes its pressure the application's.
-  const float kept = app().currentSourcePressure;
   switch (head.GetType()) {
     case kTypeSprinkler:
       static_cast<CWSprinkler&>(head).ApplyPressure(pressure, scaleDenominator, pixelsPerCm);
       break;
-    case kTypeStaticSprinkler: static_cast<CWStaticSprinkler&>(head).ApplyPressure(pressure); break;
+    case kTypeStaticSprinkler:
+      static_cast<CWStaticSprinkler&>(head).ApplyPressureAt(pressure, scaleDenominator, pixelsPerCm);
+      break;
     case kTypeMicroSprinkler:
       static_cast<CWMicroSprinkler&>(head).ApplyPressure(pressure, scaleDenominator, pixelsPerCm);
       break;
@@ -250,7 +250,6 @@ void evaluateHeadAt(CWBase& head, double p, float scaleDenominator, float pixels
     case kTypeDripline: static_cast<CWDripline&>(head).UpdateFlow(scaleDenominator, pixelsPerCm, pressure); break;
     default: break;
   }
-  app().currentSourcePressure = kept;
 }
 
 PointD placeOf(const CWBase& consumer) { return headPlace(consumer); }
@@ -739,7 +738,6 @@ void Builder::solveSection(int section) {
     std::unique_ptr<HeadFlow> flow;
   };
   std::vector<Open> heads;
-  const float savedPressure = app().currentSourcePressure;
   for (size_t c = 0; c < consumers_.size(); ++c) {
     const Consumer& con = consumers_[c];
     if (con.section != section || con.point < 0) continue;
@@ -767,7 +765,6 @@ void Builder::solveSection(int section) {
     warn(res.warnings, "noHeads", -1,
          platform::substituted(platform::trCp("Network", "Sekcja %1 nie ma odbiorników podłączonych do sieci."),
                                {sectionNumber}));
-    app().currentSourcePressure = savedPressure;
     out_.sections.push_back(std::move(res));
     return;
   }
@@ -902,10 +899,7 @@ void Builder::solveSection(int section) {
   int iterations = 0;
   bool solved = m == 0 || solve(sourceHead, iterations);
   res.iterations = iterations;
-  auto finish = [&] {
-    app().currentSourcePressure = savedPressure;
-    out_.sections.push_back(std::move(res));
-  };
+  auto finish = [&] { out_.sections.push_back(std::move(res)); };
   if (!solved) {
     warn(res.warnings, "notConverged", -1,
          platform::substituted(

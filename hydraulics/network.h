@@ -120,7 +120,8 @@ struct Result {
 Result analyse(const CGraphicPlane& doc, const CDBSets* sets, const Options& options = {});
 
 // Evaluates a head or drip line at `p` atm as it evaluates itself when the
-// source pressure changes: its throw and its flow. Meant for copies.
+// source pressure changes (its throw and its flow), at the drawing scale given
+// and leaving the application's state alone. Meant for copies.
 void evaluateHeadAt(CWBase& head, double p, float scaleDenominator, float pixelsPerCm);
 
 // Where a head or drip line draws its water (its position, a drip line's

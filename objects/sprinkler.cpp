@@ -187,13 +187,17 @@ void CWSprinkler::updatePlanUnits() {
 }
 
 void CWSprinkler::PlaceAt(Point c, float zoom, float scaleDenominator, float pixelsPerCm, float pressure) {
+  PlaceAtWith(c, zoom, scaleDenominator, pixelsPerCm, pressure, app().settings.rememberedRange);
+}
+
+void CWSprinkler::PlaceAtWith(Point c, float zoom, float scaleDenominator, float pixelsPerCm, float pressure,
+                              const RememberedRange& range) {
   kindWord = 0;
   pos = c;
   scale = 1.0 / zoom;
   EvaluateNozzle(nozzleNo, pressure);
   radiusU = metresToUnitsF(radiusM, scaleDenominator, pixelsPerCm);
   radiusPx = static_cast<int>(radiusU * zoom);
-  const RememberedRange& range = app().settings.rememberedRange;
   if (bodyWatersFullCircle()) {
     arcStart = {pos.x + radiusPx, pos.y};
     arcEnd = turnedAbout(pos, arcStart, static_cast<float>(6.2831854820251465));

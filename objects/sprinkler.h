@@ -151,6 +151,9 @@ class CWSprinkler : public WValue<CWSprinkler, CWBase> {
   // The initial geometry at the click point `c` (pixels); `elem` and
   // `nozzleNo` are set beforehand. Applies the remembered range, if any.
   void PlaceAt(Point c, float zoom, float scaleDenominator, float pixelsPerCm, float pressure);
+  // The same with the arc of `range` instead of the remembered one.
+  void PlaceAtWith(Point c, float zoom, float scaleDenominator, float pixelsPerCm, float pressure,
+                   const RememberedRange& range);
   // Re-evaluates the nozzle at a new source pressure and reapplies the
   // reduction; also what a sprinkler read from a project file needs, since
   // its record carries neither radius nor flow.

@@ -182,10 +182,14 @@ bool CWStaticSprinkler::IsFullCircle() const {
 // --- evaluation ----------------------------------------------------------------
 
 StaticEvaluation CWStaticSprinkler::EvaluateAtPressure(float scaleDenominator, float pixelsPerCm, float p) {
+  if (isStaticNozzleKind(nozzleKind())) app().currentSourcePressure = p;
+  return evaluateAt(scaleDenominator, pixelsPerCm, p);
+}
+
+StaticEvaluation CWStaticSprinkler::evaluateAt(float scaleDenominator, float pixelsPerCm, float p) {
   StaticEvaluation ev;
   const int kind = nozzleKind();
   if (!isStaticNozzleKind(kind)) return ev;
-  app().currentSourcePressure = p;
   switch (kind) {
     case kKindVanNozzleFixed:
     case kKindMpNozzleFixed: {
@@ -233,11 +237,6 @@ StaticEvaluation CWStaticSprinkler::EvaluateAtPressure(float scaleDenominator, f
   return ev;
 }
 
-StaticEvaluation CWStaticSprinkler::evaluateWithDocumentScale(float pressure) {
-  const DocumentValues s = documentValues();
-  return EvaluateAtPressure(s.scaleDenominator, s.pixelsPerCm, pressure);
-}
-
 namespace {
 
 // The flow of an adjustable nozzle (kinds 7 and 17) watering `arcDeg` at
@@ -277,12 +276,14 @@ float adjustableFlowAt(const CElem* nozzle, int mpPointIndex, float arcDeg, floa
 
 }  // namespace
 
-void CWStaticSprinkler::FlowFromArc() {
+void CWStaticSprinkler::FlowFromArc() { FlowFromArcAt(app().currentSourcePressure); }
+
+void CWStaticSprinkler::FlowFromArcAt(float pressure) {
   const int kind = nozzleKind();
   if (kind != kKindVanNozzle && kind != kKindMpNozzle) return;
   arcDeg = measureArcDegrees(pos, arcStart, arcEnd);
   if (IsFullCircle()) arcDeg = 359.0f;
-  flow = adjustableFlowAt(nozzle, mpPointIndex, arcDeg, app().currentSourcePressure);
+  flow = adjustableFlowAt(nozzle, mpPointIndex, arcDeg, pressure);
   if (kind == kKindVanNozzle && vanEntries(*recordOf<CDyszaVan>(nozzle)) == 0) return;
   if (!isStaticFlowError(flow)) flowNominal = flow;
 }
@@ -356,7 +357,9 @@ float staticNozzleFlow(const CElem& nozzle, float arcDeg, float pressure) {
   return staticNozzleReach(nozzle, pressure).flowM3H;
 }
 
-void CWStaticSprinkler::TurnTo(PointD from, PointD to) {
+void CWStaticSprinkler::TurnTo(PointD from, PointD to) { TurnToAt(from, to, app().currentSourcePressure); }
+
+void CWStaticSprinkler::TurnToAt(PointD from, PointD to, float pressure) {
   const double lf = std::hypot(from.x, from.y);
   if (!nozzle || !(lf > 0)) return;
   const double ux = from.x / lf, uy = from.y / lf;
@@ -382,7 +385,7 @@ void CWStaticSprinkler::TurnTo(PointD from, PointD to) {
     arcEnd = pixels({posU.x + end.x * r, posU.y + end.y * r});
     arcStartU = {posU.x + ux * r, posU.y + uy * r};
     arcEndU = {posU.x + end.x * r, posU.y + end.y * r};
-    FlowFromArc();
+    FlowFromArcAt(pressure);
     if (reduction > 0 && !isStaticFlowError(flow) && (kind == kKindVanNozzle || kind == kKindMpNozzle))
       flow *= 1.0f - 0.25f * reduction;
     return;
@@ -399,8 +402,15 @@ void CWStaticSprinkler::TurnTo(PointD from, PointD to) {
 
 void CWStaticSprinkler::ApplyPressure(float pressure) {
   if (!nozzle) return;
-  evaluateWithDocumentScale(pressure);
-  ReduceRadius(reduction);
+  const DocumentValues s = documentValues();
+  EvaluateAtPressure(s.scaleDenominator, s.pixelsPerCm, pressure);
+  ReduceRadiusAt(reduction, pressure, s.scaleDenominator, s.pixelsPerCm);
+}
+
+void CWStaticSprinkler::ApplyPressureAt(float pressure, float scaleDenominator, float pixelsPerCm) {
+  if (!nozzle) return;
+  evaluateAt(scaleDenominator, pixelsPerCm, pressure);
+  ReduceRadiusAt(reduction, pressure, scaleDenominator, pixelsPerCm);
 }
 
 // --- placement -----------------------------------------------------------------
@@ -436,10 +446,16 @@ void CWStaticSprinkler::setPlanUnitsFromPixels() {
 }
 
 void CWStaticSprinkler::PlaceAt(Point click, float scaleDenominator, float pixelsPerCm, float pressure) {
+  if (isStaticNozzleKind(nozzleKind())) app().currentSourcePressure = pressure;
+  PlaceAtWith(click, scaleDenominator, pixelsPerCm, pressure, app().settings.rememberedRange);
+}
+
+void CWStaticSprinkler::PlaceAtWith(Point click, float scaleDenominator, float pixelsPerCm, float pressure,
+                                    const RememberedRange& range) {
   const int kind = nozzleKind();
   if (!isStaticNozzleKind(kind)) return;
   pos = click;
-  const StaticEvaluation ev = EvaluateAtPressure(scaleDenominator, pixelsPerCm, pressure);
+  const StaticEvaluation ev = evaluateAt(scaleDenominator, pixelsPerCm, pressure);
   const float zoom = currentZoom();
 
   if (isCircular()) {
@@ -459,7 +475,6 @@ void CWStaticSprinkler::PlaceAt(Point click, float scaleDenominator, float pixel
     } else {
       remembered = true;
     }
-    const RememberedRange& range = app().settings.rememberedRange;
     if (remembered && range.valid) {
       arcStart = {pos.x + static_cast<int>(range.startX * radiusPx), pos.y + static_cast<int>(range.startY * radiusPx)};
       arcEnd = {pos.x + static_cast<int>(range.endX * radiusPx), pos.y + static_cast<int>(range.endY * radiusPx)};
@@ -475,7 +490,7 @@ void CWStaticSprinkler::PlaceAt(Point click, float scaleDenominator, float pixel
     arcEnd = pos;
   }
   setPlanUnitsFromPixels();
-  FlowFromArc();
+  FlowFromArcAt(pressure);
 }
 
 bool CWStaticSprinkler::RememberRange() const {
@@ -541,29 +556,33 @@ void CWStaticSprinkler::fitArcEndsU(double r) {
 }
 
 void CWStaticSprinkler::ReduceRadius(float f) {
+  const DocumentValues s = documentValues();
+  ReduceRadiusAt(f, app().currentSourcePressure, s.scaleDenominator, s.pixelsPerCm);
+}
+
+void CWStaticSprinkler::ReduceRadiusAt(float f, float p, float scaleDenominator, float pixelsPerCm) {
   const int kind = nozzleKind();
   if (!isStaticNozzleKind(kind)) return;
   const float k = 1.0f - 0.25f * f;
-  const float p = app().currentSourcePressure;
 
   if (kind == kKindVanNozzle || kind == kKindMpNozzle) {
     if (kind == kKindMpNozzle && isStaticFlowError(flow)) return;
     reduction = 0;
-    FlowFromArc();
+    FlowFromArcAt(p);
     // An error code is a state, not a flow: scaling it would turn it into
     // a plausible number.
     if (!isStaticFlowError(flow)) flow *= k;
-    const float r = evaluateWithDocumentScale(p).radiusU * k;
+    const float r = evaluateAt(scaleDenominator, pixelsPerCm, p).radiusU * k;
     fitArcEndsU(r);
     radiusU = r;
   } else if (kind == kKindVanNozzleFixed || kind == kKindMpNozzleFixed) {
-    const StaticEvaluation ev = evaluateWithDocumentScale(p);
+    const StaticEvaluation ev = evaluateAt(scaleDenominator, pixelsPerCm, p);
     flow *= k;
     const float r = ev.radiusU * k;
     fitArcEndsU(r);
     radiusU = r;
   } else {
-    const StaticEvaluation ev = evaluateWithDocumentScale(p);
+    const StaticEvaluation ev = evaluateAt(scaleDenominator, pixelsPerCm, p);
     lengthU = ev.lengthU * k;
     widthU = ev.widthU * k;
     // The handle stays on its ray from the head, at the reduced length:

@@ -64,18 +64,33 @@ class CWStaticSprinkler : public WValue<CWStaticSprinkler, CWBase> {
   // comes from FlowFromArc) flow from the nozzle's tables at `pressure`,
   // which becomes the application's current source pressure.
   StaticEvaluation EvaluateAtPressure(float scaleDenominator, float pixelsPerCm, float pressure);
-  // Measures `arcDeg` and sets `flow` for the adjustable kinds 7 and 17.
+  // Measures `arcDeg` and sets `flow` for the adjustable kinds 7 and 17, at
+  // the application's current source pressure.
   void FlowFromArc();
-  // The water source changed: evaluate at `pressure`, then apply the current
-  // reduction again.
+  // The water source changed: evaluate at `pressure` (which becomes the
+  // application's) at the open document's drawing scale, then apply the
+  // current reduction again.
   void ApplyPressure(float pressure);
   // Turns the head's pattern: a circular nozzle's arc starts along `from`
   // and, where its arc can be set, ends along `to` (a fixed arc keeps its
   // span); a strip's direction handle goes along `from`. Plan directions.
+  // An adjustable arc's flow follows at the application's source pressure.
   void TurnTo(PointD from, PointD to);
-  // The initial geometry of a new sprinkler at `click` (pixels); `elem`,
-  // `nozzle` and `scale` are set before.
+  // The initial geometry of a new sprinkler at `click` (pixels), with the
+  // remembered range of new sprinklers; `pressure` becomes the application's.
+  // `elem`, `nozzle` and `scale` are set before.
   void PlaceAt(Point click, float scaleDenominator, float pixelsPerCm, float pressure);
+
+  // The same operations at a pressure, a drawing scale and a range the
+  // caller gives, leaving the application's state as it is: the
+  // calculations (network, layout) evaluate heads of any plan with these.
+  StaticEvaluation evaluateAt(float scaleDenominator, float pixelsPerCm, float pressure);
+  void FlowFromArcAt(float pressure);
+  void ApplyPressureAt(float pressure, float scaleDenominator, float pixelsPerCm);
+  void ReduceRadiusAt(float fraction, float pressure, float scaleDenominator, float pixelsPerCm);
+  void TurnToAt(PointD from, PointD to, float pressure);
+  void PlaceAtWith(Point click, float scaleDenominator, float pixelsPerCm, float pressure,
+                   const RememberedRange& range);
 
   // The arc ends lie closer than 5 plan units to each other.
   bool IsFullCircle() const;
@@ -128,7 +143,6 @@ class CWStaticSprinkler : public WValue<CWStaticSprinkler, CWBase> {
   };
   HandleRule handleRule() const;
   float currentZoom() const { return static_cast<float>(1.0 / scale); }
-  StaticEvaluation evaluateWithDocumentScale(float pressure);
   void setPlanUnitsFromPixels();
   // Puts both arc ends at distance `r` (plan units) from the head along
   // their directions.

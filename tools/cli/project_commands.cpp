@@ -1124,6 +1124,7 @@ int runDesignCommand(int argc, char** argv) {
     else d.areas.push_back(live[i]);
   }
   d.routing.catalogue = application().catalogue.head;
+  d.pricing = reports::currentReportContext();
   if (valveNo) d.routing.valve = catalogueElement(*valveNo);
   if (!refusal.empty()) {
   } else if (valveNo && !d.routing.valve) {
