@@ -6,20 +6,20 @@
 // time: the pressure at every head and junction, the flow, velocity and
 // friction loss in every segment.
 //
-// Friction is the Hazen-Williams loss the pipe calculator uses,
-//   hf [m] = 1.131e9 * D^-4.87 * (Q / C)^1.852 * L   (D mm, Q m3/h, L m),
-// 10 m of water column being 1 atm. A head's flow follows the pressure at
-// its point through its catalogue table, as the head evaluates itself, so
-// flows and pressures are solved together: by the global gradient method
-// (Todini and Pilati, 1988, as in EPANET), Newton steps on the loop and node
-// equations with a sparse Cholesky factorisation, which handles looped mains
-// as well as trees.
+// Friction is the Hazen-Williams loss the pipe calculator uses
+// (hydraulics/friction.h), 10 m of water column being 1 atm. A head's flow
+// follows the pressure at its point through its catalogue table, as the head
+// evaluates itself (hydraulics/head_flow.h), so flows and pressures are
+// solved together by the global gradient method (hydraulics/gradient_solver.h)
+// on the network the plan draws (hydraulics/network_graph.h).
 
 #include <cstdint>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "hydraulics/friction.h"
+#include "hydraulics/head_flow.h"
 #include "objects/wbase.h"
 
 class CGraphicPlane;
@@ -32,7 +32,7 @@ struct Options {
   // such pipe is reported as an assumption.
   double defaultDiameterMm = 25.0;
   // Hazen-Williams C of the catalogue's plastic pipes.
-  double hazenC = 135.0;
+  double hazenC = friction::kHazenWilliamsC;
   // How near (metres on the ground) a pipe end, a head or a valve must lie to
   // a pipe's vertex or segment to be joined to it.
   double joinToleranceM = 0.25;
@@ -119,15 +119,6 @@ struct Result {
 // gives the pipes of the connection sets (null: sets carry no pipe).
 Result analyse(const CGraphicPlane& doc, const CDBSets* sets, const Options& options = {});
 
-// Evaluates a head or drip line at `p` atm as it evaluates itself when the
-// source pressure changes (its throw and its flow), at the drawing scale given
-// and leaving the application's state alone. Meant for copies.
-void evaluateHeadAt(CWBase& head, double p, float scaleDenominator, float pixelsPerCm);
-
-// Where a head or drip line draws its water (its position, a drip line's
-// first vertex), plan units.
-PointD placeOf(const CWBase& consumer);
-
 // The pressure each connected head gets in the solve of its own section, by
 // its index in the object list.
 std::unordered_map<int, double> headPressures(const Result& result);
@@ -135,10 +126,5 @@ std::unordered_map<int, double> headPressures(const Result& result);
 // A digest of what the network is made of: pipes and sets, their types,
 // valves, the source and where the heads stand.
 unsigned long long fingerprint(const CGraphicPlane& doc);
-
-// --- the pieces, for tests ------------------------------------------------------
-
-// Hazen-Williams resistance r of a pipe (h = r |Q|^0.852 Q, h in m, Q in m3/h).
-double resistance(double lengthM, double diameterMm, double c);
 
 }  // namespace network

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "document/graphic_plane.h"
+#include "hydraulics/friction.h"
 #include "objects/micro_sprinklers.h"
 #include "objects/polylines.h"
 #include "objects/sprinkler.h"
@@ -45,9 +46,7 @@ float OutletFactor(int outlets) {
   return kOutletFactors[std::min(outlets, 30)];
 }
 
-double FrictionLoss(double q, double d, double l, double f) {
-  return 1.131e9 * std::pow(d, -4.87) * std::pow(q / 135.0, 1.852) * l * f;
-}
+double FrictionLoss(double q, double d, double l, double f) { return friction::headLossM(q, d, l) * f; }
 
 double Velocity(double q, double d) {
   const double metres = d / 1000.0;
