@@ -111,4 +111,27 @@ void apply(CGraphicPlane& doc, CSectionList& sections, const Result& result, con
   network::applySizing(doc, result.sizing, edits);
 }
 
+std::vector<layout::PreviewFigure> preview(const CGraphicPlane& doc, const Result& r) {
+  std::vector<layout::PreviewFigure> shown;
+  if (!r.ok) return shown;
+  auto colourOf = [&](int section) -> Colour {
+    return section >= 0 && section < static_cast<int>(r.zones.sections.size()) ? r.zones.sections[section].colour : 0x404040;
+  };
+  for (size_t i = 0; i < r.headOutlines.size(); ++i)
+    shown.push_back({r.headOutlines[i].empty() ? PointD{} : r.headOutlines[i].front(), r.headOutlines[i], true,
+                     colourOf(r.headSections[i])});
+  for (size_t i = 0; i < r.pipeRuns.size(); ++i)
+    shown.push_back({r.pipeRuns[i].empty() ? PointD{} : r.pipeRuns[i].front(), r.pipeRuns[i], false,
+                     colourOf(r.pipeSections[i])});
+  // The valves, as squares of 0.4 m in their sections' colours.
+  const double half = metresToPlanUnits(0.2, doc.scaleDenominator, doc.pixelsPerCm);
+  for (const routing::NewValve& v : r.route.valves)
+    shown.push_back({v.at,
+                     {{v.at.x - half, v.at.y - half}, {v.at.x + half, v.at.y - half}, {v.at.x + half, v.at.y + half},
+                      {v.at.x - half, v.at.y + half}},
+                     true,
+                     colourOf(v.section)});
+  return shown;
+}
+
 }  // namespace design

@@ -58,6 +58,10 @@ Result plan(const CGraphicPlane& doc, const CSectionList& sections, const CDBSet
 // Puts a design `plan` worked out on the plan: the heads, the sections (the
 // table replaced; `sectionsChanging` hears of it first), the valves, boxes
 // and pipes, the sizes. `edits` hear of every object added or changed.
+// The design as its preview shows it: each new head with what it waters and
+// each pipe's run in its section's colour, and the valves as small squares.
+std::vector<layout::PreviewFigure> preview(const CGraphicPlane& doc, const Result& result);
+
 void apply(CGraphicPlane& doc, CSectionList& sections, const Result& result, const Options& options,
            const network::SizingEdits& edits = {}, const std::function<void()>& sectionsChanging = {});
 

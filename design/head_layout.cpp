@@ -813,4 +813,13 @@ bool parseNozzleKind(const std::string& word, NozzleKind& kind) {
   return false;
 }
 
+std::vector<PreviewFigure> preview(const CGraphicPlane& doc, const Result& result, const Options& options) {
+  std::vector<PreviewFigure> shown;
+  if (!result.ok) return shown;
+  std::vector<std::vector<PointD>> figures = outlines(doc, result, options);
+  for (size_t i = 0; i < result.heads.size(); ++i)
+    shown.push_back({result.heads[i].at, i < figures.size() ? std::move(figures[i]) : std::vector<PointD>{}});
+  return shown;
+}
+
 }  // namespace layout

@@ -125,6 +125,17 @@ double networkPressureIn(const CGraphicPlane& doc, const CDBSets* sets, const CP
 // circle or a strip's rectangle), for a preview over the plan.
 std::vector<std::vector<PointD>> outlines(const CGraphicPlane& doc, const Result& result, const Options& options);
 
+// What a preview lays over the plan: a new head with what it waters (a
+// closed outline), or a pipe's run (open), in a colour (0: the preview's own).
+struct PreviewFigure {
+  PointD at;
+  std::vector<PointD> outline;
+  bool closed = true;
+  Colour colour = 0;
+};
+// The heads of a layout as its preview shows them.
+std::vector<PreviewFigure> preview(const CGraphicPlane& doc, const Result& result, const Options& options);
+
 // The heads as sprinklers of the body (rotary or static), added to the plan;
 // returns them.
 std::vector<CWBase*> place(CGraphicPlane& doc, const Result& result, const Options& options);
