@@ -1,7 +1,5 @@
 #include "tools/cli/catalogue_commands.h"
 
-#include <charconv>
-#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -12,23 +10,14 @@
 
 #include "partix.h"
 #include "platform/folders.h"
-#include "platform/numtext.h"
 #include "platform/textcodec.h"
 #include "tools/cli/cli_options.h"
+#include "tools/cli/session.h"
 
 using nlohmann::ordered_json;
 
 namespace cli {
 namespace {
-
-// A float as the shortest decimal that reads back as the same float.
-ordered_json num(float f) {
-  if (!std::isfinite(f)) return nullptr;
-  std::string text = platform::formatShortest(f);
-  double d = 0;
-  std::from_chars(text.data(), text.data() + text.size(), d);
-  return d;
-}
 
 template <size_t n>
 std::string text(const char (&field)[n]) {
@@ -38,16 +27,17 @@ std::string text(const std::string& s) { return platform::cp1250ToUtf8(s); }
 
 ordered_json points(const WorkPoint* work, int n) {
   ordered_json a = ordered_json::array();
-  for (int i = 0; i < n; ++i) a.push_back(ordered_json::array({num(work[i].P), num(work[i].Q), num(work[i].R)}));
+  for (int i = 0; i < n; ++i)
+    a.push_back(ordered_json::array({number32(work[i].P), number32(work[i].Q), number32(work[i].R)}));
   return a;
 }
 
-ordered_json arcRow4(const ArcRow4& row) { return {{"angle", num(row.angle)}, {"work", points(row.work, 4)}}; }
+ordered_json arcRow4(const ArcRow4& row) { return {{"angle", number32(row.angle)}, {"work", points(row.work, 4)}}; }
 
 ordered_json strips(const CPrDane* s) {
   ordered_json a = ordered_json::array();
   for (int i = 0; i < 4; ++i)
-    a.push_back({{"size", text(s[i].size)}, {"pressure", num(s[i].pressure)}, {"flow", num(s[i].flow)}});
+    a.push_back({{"size", text(s[i].size)}, {"pressure", number32(s[i].pressure)}, {"flow", number32(s[i].flow)}});
   return a;
 }
 
@@ -90,18 +80,18 @@ ordered_json kindData(uint32_t kind, const CData* data) {
     }
     case kKindValve: {
       auto& r = *static_cast<const CZawor*>(data);
-      j["pressureMin"] = num(r.pressureMin);
-      j["pressureMax"] = num(r.pressureMax);
-      j["flowMax"] = num(r.flowMax);
-      j["inrushCurrent"] = num(r.inrushCurrent);
-      j["holdingCurrent"] = num(r.holdingCurrent);
+      j["pressureMin"] = number32(r.pressureMin);
+      j["pressureMax"] = number32(r.pressureMax);
+      j["flowMax"] = number32(r.flowMax);
+      j["inrushCurrent"] = number32(r.inrushCurrent);
+      j["holdingCurrent"] = number32(r.holdingCurrent);
       j["voltage"] = text(r.voltage);
       break;
     }
     case kKindPipe: {
       auto& r = *static_cast<const CRura*>(data);
       j["pipeValue"] = r.pipeValue;
-      j["innerDiameter"] = num(r.innerDiameter);
+      j["innerDiameter"] = number32(r.innerDiameter);
       j["pipeSpare"] = text(r.pipeSpare);
       break;
     }
@@ -111,7 +101,7 @@ ordered_json kindData(uint32_t kind, const CData* data) {
     case kKindStaticBody: {
       auto& r = *static_cast<const CZrStat*>(data);
       j["connection"] = text(r.connection);
-      j["popUpHeight"] = num(r.popUpHeight);
+      j["popUpHeight"] = number32(r.popUpHeight);
       break;
     }
     case kKindVanNozzle: {
@@ -131,12 +121,12 @@ ordered_json kindData(uint32_t kind, const CData* data) {
     }
     case kKindDripLine: {
       auto& r = *static_cast<const CLinKrop*>(data);
-      j["outerDiameter"] = num(r.outerDiameter);
-      j["wallThickness"] = num(r.wallThickness);
-      j["rollLength"] = num(r.rollLength);
-      j["dripperFlow"] = num(r.dripperFlow);
-      j["dripperSpacing"] = num(r.dripperSpacing);
-      j["maxRunLength"] = num(r.maxRunLength);
+      j["outerDiameter"] = number32(r.outerDiameter);
+      j["wallThickness"] = number32(r.wallThickness);
+      j["rollLength"] = number32(r.rollLength);
+      j["dripperFlow"] = number32(r.dripperFlow);
+      j["dripperSpacing"] = number32(r.dripperSpacing);
+      j["maxRunLength"] = number32(r.maxRunLength);
       j["colour"] = text(r.colour);
       j["dripperType"] = text(r.dripperType);
       j["recommendedPressure"] = text(r.recommendedPressure);
@@ -154,20 +144,20 @@ ordered_json kindData(uint32_t kind, const CData* data) {
       auto& r = *static_cast<const CFiltr*>(data);
       j["filterSpare"] = r.filterSpare;
       j["connectionDiameter"] = text(r.connectionDiameter);
-      j["flowMax"] = num(r.flowMax);
-      j["mesh"] = num(r.mesh);
+      j["flowMax"] = number32(r.flowMax);
+      j["mesh"] = number32(r.mesh);
       break;
     }
     case kKindValveBox: {
       auto& r = *static_cast<const CStud*>(data);
-      j["height"] = num(r.height);
-      j["widthTop"] = num(r.widthTop);
-      j["widthBottom"] = num(r.widthBottom);
-      j["lengthTop"] = num(r.lengthTop);
-      j["lengthBottom"] = num(r.lengthBottom);
+      j["height"] = number32(r.height);
+      j["widthTop"] = number32(r.widthTop);
+      j["widthBottom"] = number32(r.widthBottom);
+      j["lengthTop"] = number32(r.lengthTop);
+      j["lengthBottom"] = number32(r.lengthBottom);
       j["isRound"] = r.isRound;
-      j["diameterTop"] = num(r.diameterTop);
-      j["diameterBottom"] = num(r.diameterBottom);
+      j["diameterTop"] = number32(r.diameterTop);
+      j["diameterBottom"] = number32(r.diameterBottom);
       break;
     }
     case kKindHadarInsert: {
@@ -199,9 +189,9 @@ ordered_json kindData(uint32_t kind, const CData* data) {
         const HadarComponent& c = r.components[i];
         rows.push_back({{"componentName", text(c.componentName)},
                         {"componentCatNo", text(c.componentCatNo)},
-                        {"componentPrice", num(c.componentPrice)},
-                        {"componentPriceMul", num(c.componentPriceMul)},
-                        {"componentFinalPrice", num(c.componentFinalPrice)}});
+                        {"componentPrice", number32(c.componentPrice)},
+                        {"componentPriceMul", number32(c.componentPriceMul)},
+                        {"componentFinalPrice", number32(c.componentFinalPrice)}});
       }
       j["components"] = rows;
       break;
@@ -211,7 +201,7 @@ ordered_json kindData(uint32_t kind, const CData* data) {
       j["rowCount"] = r.rowCount;
       ordered_json rows = ordered_json::array();
       for (int i = 0; i < r.rowCount && i < 10; ++i)
-        rows.push_back({{"angle", num(r.rows[i].angle)}, {"work", points(r.rows[i].work, 7)}});
+        rows.push_back({{"angle", number32(r.rows[i].angle)}, {"work", points(r.rows[i].work, 7)}});
       j["rows"] = rows;
       break;
     }
@@ -249,7 +239,7 @@ ordered_json kindData(uint32_t kind, const CData* data) {
     }
     case kKindMicroSprinkler: {
       auto& r = *static_cast<const CMicroSprinkler*>(data);
-      j["angle"] = num(r.angle);
+      j["angle"] = number32(r.angle);
       j["work"] = points(r.work, 5);
       break;
     }
@@ -274,9 +264,9 @@ ordered_json elementJson(const CElem& e) {
   j["manufacturer"] = text(d.manufacturer);
   j["catalogueNo"] = text(d.catalogueNo);
   j["picture"] = text(d.picture);
-  j["price"] = num(d.price);
-  j["priceMul"] = num(d.priceMul);
-  j["finalPrice"] = num(d.finalPrice);
+  j["price"] = number32(d.price);
+  j["priceMul"] = number32(d.priceMul);
+  j["finalPrice"] = number32(d.finalPrice);
   j["data"] = kindData(e.kind, e.data);
   return j;
 }
@@ -346,8 +336,6 @@ int summary(const Options& options) {
   return std::cout ? 0 : 1;
 }
 
-}  // namespace
-
 int runCatalogueCommand(int argc, char** argv) {
   Options options(argc, argv, 2, {"--catalogue", "--user-data", "--multiplier", "--home"});
   applyCommonOptions(options);
@@ -357,5 +345,19 @@ int runCatalogueCommand(int argc, char** argv) {
   if (words[0] == "summary") return summary(options);
   throw UsageError("unknown catalogue command \"" + words[0] + "\"");
 }
+
+// The group's commands, in the order the help lists them.
+const Command kCommands[] = {
+    {"catalogue",
+     "  catalogue dump [--catalogue FILE] [--user-data DIR] [--multiplier M]\n"
+     "      every catalogue element and its record as JSON\n"
+     "  catalogue summary [--catalogue FILE] [--user-data DIR]\n"
+     "      the number of elements of each kind\n",
+     runCatalogueCommand},
+};
+
+}  // namespace
+
+std::span<const Command> catalogueCommands() { return kCommands; }
 
 }  // namespace cli

@@ -1,9 +1,14 @@
 #pragma once
-// verdimo-cli catalogue dump | summary
+// verdimo-cli catalogue dump | summary: the catalogue file read as the
+// program reads it at start-up, without starting the program.
+
+#include <span>
+
+#include "tools/cli/command.h"
 
 namespace cli {
 
-// argv[1] is "catalogue". Returns the exit status.
-int runCatalogueCommand(int argc, char** argv);
+// catalogue.
+std::span<const Command> catalogueCommands();
 
 }  // namespace cli

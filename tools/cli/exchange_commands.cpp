@@ -12,7 +12,7 @@
 #include "settings/app_state.h"
 #include "startup/application.h"
 #include "tools/cli/cli_options.h"
-#include "tools/cli/project_commands.h"
+#include "tools/cli/session.h"
 
 namespace cli {
 
@@ -25,8 +25,6 @@ ordered_json countsJson(const std::map<std::string, int>& counts) {
   for (const auto& [type, n] : counts) j[type] = n;
   return j;
 }
-
-}  // namespace
 
 int runImportDxfCommand(int argc, char** argv) {
   std::vector<std::string> valued = kCommonOptions;
@@ -144,5 +142,29 @@ int runExportDxfCommand(int argc, char** argv) {
   std::cout << j.dump(1) << '\n';
   return std::cout ? 0 : 1;
 }
+
+// The group's commands, in the order the help lists them.
+const Command kCommands[] = {
+    {"import-dxf",
+     "  import-dxf IN.dxf -o OUT.prj [--scale N] [--units mm|cm|m] [--layer NAME=KIND ...] [--rotate DEG]\n"
+     "             [--no-texts]\n"
+     "      a new project whose site plan is the DXF drawing: each layer's closed outlines become\n"
+     "      areas of its KIND (building, paving, lawn, flowers, trees, hedge, water, other), or\n"
+     "      lines, or the layer is left out (off); a layer not named takes the kind its name\n"
+     "      suggests. The units come from the drawing's $INSUNITS unless given; the drawing scale\n"
+     "      1:N is chosen for the drawing's size unless given. Prints per layer the entities read\n"
+     "      and the objects made, and what was skipped by type, as JSON\n",
+     runImportDxfCommand},
+    {"export-dxf",
+     "  export-dxf PROJECT -o OUT.dxf\n"
+     "      the plan as a DXF drawing in metres: the terrain by kind, heads as blocks with their\n"
+     "      throws, pipes by type, drip lines, valves, controllers, cables, labels and dimensions\n"
+     "      on layers of their own; prints the entities of each layer as JSON\n",
+     runExportDxfCommand},
+};
+
+}  // namespace
+
+std::span<const Command> exchangeCommands() { return kCommands; }
 
 }  // namespace cli
