@@ -100,221 +100,262 @@ void writeSizedSymbol(RecordWriter& w, T& s) {
   out.writeFloat(s.sizeU);
 }
 
-void writeObject(RecordWriter& w, CWBase& o, const CGraphicPlane& doc) {
+void writeSprinkler(RecordWriter& w, CWSprinkler& s) {
   TokenWriter& out = w.out();
+  out.writeInt(kTypeSprinkler);
+  w.point(s.posU);
+  w.point(s.arcStartU);
+  w.point(s.arcEndU);
+  out.writeUint(s.kindWord);
+  out.writeInt(s.nozzleNo);
+  w.labelFields(s);
+  out.writeFloat(s.reduction);
+  w.reference(s.elem);
+  w.sectionTriple(s);
+}
+
+void writePipe(RecordWriter& w, CWPipe& p) {
+  TokenWriter& out = w.out();
+  const bool hasElement = p.elem && p.elem->data;
+  out.writeInt(kTypePipe);
+  w.points(p.verticesU);
+  out.writeUint(hasElement ? 0 : kNoElement);
+  w.labelFields(p);
+  if (hasElement)
+    w.reference(p.elem);
+  else
+    out.writeInt(kNoElementReference);
+  out.writeUint(static_cast<uint32_t>(p.labelAngle));
+  w.sectionTriple(p);
+}
+
+void writeSet(RecordWriter& w, CWSet& s) {
+  TokenWriter& out = w.out();
+  out.writeInt(kTypeSet);
+  w.points(s.verticesU);
+  out.writeUint(s.kindWord);
+  w.labelFields(s);
+  out.writeUint(static_cast<uint32_t>(s.labelAngle));
+  w.sectionTriple(s);
+}
+
+void writeValve(RecordWriter& w, CWValve& v, const CGraphicPlane& doc) {
+  TokenWriter& out = w.out();
+  out.writeInt(kTypeValve);
+  for (double d : {v.posUx, v.posUy, v.pointAUx, v.pointAUy, v.pointBUx, v.pointBUy}) out.writeDouble(d);
+  out.writeFloat(v.angle);
+  out.writeUint(v.kindWord);
+  w.labelFields(v);
+  const int source = v.IsWaterSource();
+  out.writeInt(source);
+  if (source) {
+    out.writeFloat(doc.sourcePressure);
+    out.writeFloat(doc.sourceCapacity);
+  } else {
+    w.reference(v.elem);
+  }
+  w.sectionTriple(v);
+}
+
+void writeStaticSprinkler(RecordWriter& w, CWStaticSprinkler& s) {
+  TokenWriter& out = w.out();
+  out.writeInt(kTypeStaticSprinkler);
+  w.point(s.posU);
+  w.point(s.arcStartU);
+  w.point(s.arcEndU);
+  out.writeUint(s.kindWord);
+  out.writeInt(0);
+  w.labelFields(s);
+  for (float f : s.orient) out.writeFloat(f);
+  for (float f : {s.arcDeg, s.radiusPx, s.lengthPx, s.widthPx, s.lengthTextM, s.widthTextM, s.flow})
+    out.writeFloat(f);
+  out.writeInt(s.mpPointIndex);
+  out.writeFloat(s.reduction);
+  w.reference(s.elem);
+  // The reader always takes a nozzle reference: a body without a nozzle
+  // writes the number of none rather than leaving the record short.
+  if (s.nozzle && isStaticNozzleKind(s.nozzle->kind))
+    w.reference(s.nozzle);
+  else
+    out.writeToken("000000");
+  w.sectionTriple(s);
+}
+
+void writeMicroHadar(RecordWriter& w, CWMicroSprinklerHadar& h) {
+  TokenWriter& out = w.out();
+  out.writeInt(kTypeMicroHadar);
+  out.writeUint(h.kindWord);
+  out.writeInt(0);
+  out.writeInt(0);
+  out.writeInt(h.insertUsed);
+  w.point(h.posU);
+  w.point(h.handleU);
+  out.writeInt(h.nozzleRow);
+  w.labelFields(h);
+  for (float f : h.orient) out.writeFloat(f);
+  out.writeInt(h.halfCircle);
+  out.writeFloat(h.radiusU);
+  out.writeFloat(h.radiusM);
+  out.writeFloat(h.flowLh);
+  w.reference(h.elem);
+  w.reference(h.insert);
+  w.sectionTriple(h);
+}
+
+void writeDripline(RecordWriter& w, CWDripline& d) {
+  TokenWriter& out = w.out();
+  out.writeInt(kTypeDripline);
+  w.points(d.verticesU);
+  out.writeUint(d.kindWord);
+  w.labelFields(d);
+  w.reference(d.elem);
+  out.writeUint(static_cast<uint32_t>(d.labelAngle));
+  w.sectionTriple(d);
+}
+
+void writeCable(RecordWriter& w, CWCable& c) {
+  TokenWriter& out = w.out();
+  const bool hasElement = c.elem && c.elem->data;
+  out.writeInt(kTypeCable);
+  w.points(c.verticesU);
+  out.writeUint(hasElement ? c.kindWord : kNoElement);
+  w.labelFields(c);
+  if (hasElement) w.reference(c.elem);
+  out.writeUint(static_cast<uint32_t>(c.labelAngle));
+}
+
+void writeCatalogueSymbol(RecordWriter& w, CWSymb& s) {
+  TokenWriter& out = w.out();
+  out.writeInt(s.listCode);
+  out.writeDouble(s.posUx);
+  out.writeDouble(s.posUy);
+  out.writeUint(s.kindWord);
+  w.labelFields(s);
+  w.reference(s.elem);
+}
+
+void writeValveBox(RecordWriter& w, CWValveBox& b) {
+  TokenWriter& out = w.out();
+  out.writeInt(kTypeValveBox);
+  out.writeDouble(b.posUx);
+  out.writeDouble(b.posUy);
+  out.writeUint(b.kindWord);
+  w.labelFields(b);
+  for (double d : {b.widthGripUx, b.widthGripUy, b.lengthGripUx, b.lengthGripUy}) out.writeDouble(d);
+  out.writeFloat(b.widthU);
+  out.writeFloat(b.lengthU);
+  for (float f : {b.turn11, b.turn12, b.turn21, b.turn22}) out.writeFloat(f);
+  w.reference(b.elem);
+}
+
+void writeRws(RecordWriter& w, CWRwsSprinkler& r) {
+  TokenWriter& out = w.out();
+  out.writeInt(kTypeRws);
+  w.reference(r.elem);
+  out.writeInt(r.pos.x);
+  out.writeInt(r.pos.y);
+  w.point(r.posU);
+  out.writeInt(r.labelDx);
+  out.writeInt(r.labelDy);
+  for (float f : {r.scaleDenominatorUsed, r.pixelsPerCmUsed, r.pressureUsed, r.flow, r.radiusU}) out.writeFloat(f);
+  w.sectionTriple(r);
+  out.writeInt(r.labelShown);
+}
+
+void writeMicroSprinkler(RecordWriter& w, CWMicroSprinkler& m) {
+  TokenWriter& out = w.out();
+  out.writeInt(kTypeMicroSprinkler);
+  out.writeUint(m.kindWord);
+  w.reference(m.elem);
+  w.point(m.posU);
+  w.point(m.handleU);
+  w.labelFields(m);
+  for (float f : m.orient) out.writeFloat(f);
+  out.writeInt(m.fullCircle);
+  out.writeFloat(m.arcDeg);
+  out.writeFloat(m.radiusU);
+  out.writeFloat(m.radiusM);
+  out.writeFloat(m.flowLh);
+  out.writeFloat(m.reduction);
+  w.sectionTriple(m);
+}
+
+void writeText(RecordWriter& w, CWText& t) {
+  TokenWriter& out = w.out();
+  out.writeInt(kTypeText);
+  out.writeDouble(t.posUx);
+  out.writeDouble(t.posUy);
+  out.writeUint(t.kindWord);
+  w.labelFields(t);
+  w.objectText(t.text);
+  w.objectText(t.fontFace);
+  for (int v : {t.fontHeight, t.fontWeight, t.textAngle, t.italic, t.underline}) out.writeInt(v);
+  out.writeUint(t.textColour);
+}
+
+void writeDimension(RecordWriter& w, CWDimension& d) {
+  TokenWriter& out = w.out();
+  out.writeInt(kListCodeDimension);
+  for (double v : {d.posUx, d.posUy, d.endAUx, d.endAUy, d.endBUx, d.endBUy}) out.writeDouble(v);
+  out.writeUint(static_cast<uint32_t>(d.labelAngle));
+  out.writeUint(d.kindWord);
+  w.labelFields(d);
+  out.writeFloat(d.calibLength);
+  out.writeInt(d.calibPixels);
+  w.objectText(d.text);
+}
+
+void writeObject(RecordWriter& w, CWBase& o, const CGraphicPlane& doc) {
   switch (o.listCode) {
-    case kTypeSprinkler: {
-      auto& s = static_cast<CWSprinkler&>(o);
-      out.writeInt(kTypeSprinkler);
-      w.point(s.posU);
-      w.point(s.arcStartU);
-      w.point(s.arcEndU);
-      out.writeUint(s.kindWord);
-      out.writeInt(s.nozzleNo);
-      w.labelFields(s);
-      out.writeFloat(s.reduction);
-      w.reference(s.elem);
-      w.sectionTriple(s);
+    case kTypeSprinkler:
+      writeSprinkler(w, static_cast<CWSprinkler&>(o));
       break;
-    }
-    case kTypePipe: {
-      auto& p = static_cast<CWPipe&>(o);
-      const bool hasElement = p.elem && p.elem->data;
-      out.writeInt(kTypePipe);
-      w.points(p.verticesU);
-      out.writeUint(hasElement ? 0 : kNoElement);
-      w.labelFields(p);
-      if (hasElement)
-        w.reference(p.elem);
-      else
-        out.writeInt(kNoElementReference);
-      out.writeUint(static_cast<uint32_t>(p.labelAngle));
-      w.sectionTriple(p);
+    case kTypePipe:
+      writePipe(w, static_cast<CWPipe&>(o));
       break;
-    }
-    case kTypeSet: {
-      auto& s = static_cast<CWSet&>(o);
-      out.writeInt(kTypeSet);
-      w.points(s.verticesU);
-      out.writeUint(s.kindWord);
-      w.labelFields(s);
-      out.writeUint(static_cast<uint32_t>(s.labelAngle));
-      w.sectionTriple(s);
+    case kTypeSet:
+      writeSet(w, static_cast<CWSet&>(o));
       break;
-    }
-    case kTypeValve: {
-      auto& v = static_cast<CWValve&>(o);
-      out.writeInt(kTypeValve);
-      for (double d : {v.posUx, v.posUy, v.pointAUx, v.pointAUy, v.pointBUx, v.pointBUy}) out.writeDouble(d);
-      out.writeFloat(v.angle);
-      out.writeUint(v.kindWord);
-      w.labelFields(v);
-      const int source = v.IsWaterSource();
-      out.writeInt(source);
-      if (source) {
-        out.writeFloat(doc.sourcePressure);
-        out.writeFloat(doc.sourceCapacity);
-      } else {
-        w.reference(v.elem);
-      }
-      w.sectionTriple(v);
+    case kTypeValve:
+      writeValve(w, static_cast<CWValve&>(o), doc);
       break;
-    }
     case kTypeController:
       writeSizedSymbol(w, static_cast<CWController&>(o));
       break;
-    case kTypeStaticSprinkler: {
-      auto& s = static_cast<CWStaticSprinkler&>(o);
-      out.writeInt(kTypeStaticSprinkler);
-      w.point(s.posU);
-      w.point(s.arcStartU);
-      w.point(s.arcEndU);
-      out.writeUint(s.kindWord);
-      out.writeInt(0);
-      w.labelFields(s);
-      for (float f : s.orient) out.writeFloat(f);
-      for (float f : {s.arcDeg, s.radiusPx, s.lengthPx, s.widthPx, s.lengthTextM, s.widthTextM, s.flow})
-        out.writeFloat(f);
-      out.writeInt(s.mpPointIndex);
-      out.writeFloat(s.reduction);
-      w.reference(s.elem);
-      // The reader always takes a nozzle reference: a body without a nozzle
-      // writes the number of none rather than leaving the record short.
-      if (s.nozzle && isStaticNozzleKind(s.nozzle->kind))
-        w.reference(s.nozzle);
-      else
-        out.writeToken("000000");
-      w.sectionTriple(s);
+    case kTypeStaticSprinkler:
+      writeStaticSprinkler(w, static_cast<CWStaticSprinkler&>(o));
       break;
-    }
-    case kTypeMicroHadar: {
-      auto& h = static_cast<CWMicroSprinklerHadar&>(o);
-      out.writeInt(kTypeMicroHadar);
-      out.writeUint(h.kindWord);
-      out.writeInt(0);
-      out.writeInt(0);
-      out.writeInt(h.insertUsed);
-      w.point(h.posU);
-      w.point(h.handleU);
-      out.writeInt(h.nozzleRow);
-      w.labelFields(h);
-      for (float f : h.orient) out.writeFloat(f);
-      out.writeInt(h.halfCircle);
-      out.writeFloat(h.radiusU);
-      out.writeFloat(h.radiusM);
-      out.writeFloat(h.flowLh);
-      w.reference(h.elem);
-      w.reference(h.insert);
-      w.sectionTriple(h);
+    case kTypeMicroHadar:
+      writeMicroHadar(w, static_cast<CWMicroSprinklerHadar&>(o));
       break;
-    }
-    case kTypeDripline: {
-      auto& d = static_cast<CWDripline&>(o);
-      out.writeInt(kTypeDripline);
-      w.points(d.verticesU);
-      out.writeUint(d.kindWord);
-      w.labelFields(d);
-      w.reference(d.elem);
-      out.writeUint(static_cast<uint32_t>(d.labelAngle));
-      w.sectionTriple(d);
+    case kTypeDripline:
+      writeDripline(w, static_cast<CWDripline&>(o));
       break;
-    }
-    case kTypeCable: {
-      auto& c = static_cast<CWCable&>(o);
-      const bool hasElement = c.elem && c.elem->data;
-      out.writeInt(kTypeCable);
-      w.points(c.verticesU);
-      out.writeUint(hasElement ? c.kindWord : kNoElement);
-      w.labelFields(c);
-      if (hasElement) w.reference(c.elem);
-      out.writeUint(static_cast<uint32_t>(c.labelAngle));
+    case kTypeCable:
+      writeCable(w, static_cast<CWCable&>(o));
       break;
-    }
     case kTypeFilter:
-    case kTypeRegulator: {
-      auto& s = static_cast<CWSymb&>(o);
-      out.writeInt(o.listCode);
-      out.writeDouble(s.posUx);
-      out.writeDouble(s.posUy);
-      out.writeUint(s.kindWord);
-      w.labelFields(s);
-      w.reference(s.elem);
+    case kTypeRegulator:
+      writeCatalogueSymbol(w, static_cast<CWSymb&>(o));
       break;
-    }
-    case kTypeValveBox: {
-      auto& b = static_cast<CWValveBox&>(o);
-      out.writeInt(kTypeValveBox);
-      out.writeDouble(b.posUx);
-      out.writeDouble(b.posUy);
-      out.writeUint(b.kindWord);
-      w.labelFields(b);
-      for (double d : {b.widthGripUx, b.widthGripUy, b.lengthGripUx, b.lengthGripUy}) out.writeDouble(d);
-      out.writeFloat(b.widthU);
-      out.writeFloat(b.lengthU);
-      for (float f : {b.turn11, b.turn12, b.turn21, b.turn22}) out.writeFloat(f);
-      w.reference(b.elem);
+    case kTypeValveBox:
+      writeValveBox(w, static_cast<CWValveBox&>(o));
       break;
-    }
     case kTypeRainSensor:
       writeSizedSymbol(w, static_cast<CWRainSensor&>(o));
       break;
-    case kTypeRws: {
-      auto& r = static_cast<CWRwsSprinkler&>(o);
-      out.writeInt(kTypeRws);
-      w.reference(r.elem);
-      out.writeInt(r.pos.x);
-      out.writeInt(r.pos.y);
-      w.point(r.posU);
-      out.writeInt(r.labelDx);
-      out.writeInt(r.labelDy);
-      for (float f : {r.scaleDenominatorUsed, r.pixelsPerCmUsed, r.pressureUsed, r.flow, r.radiusU}) out.writeFloat(f);
-      w.sectionTriple(r);
-      out.writeInt(r.labelShown);
+    case kTypeRws:
+      writeRws(w, static_cast<CWRwsSprinkler&>(o));
       break;
-    }
-    case kTypeMicroSprinkler: {
-      auto& m = static_cast<CWMicroSprinkler&>(o);
-      out.writeInt(kTypeMicroSprinkler);
-      out.writeUint(m.kindWord);
-      w.reference(m.elem);
-      w.point(m.posU);
-      w.point(m.handleU);
-      w.labelFields(m);
-      for (float f : m.orient) out.writeFloat(f);
-      out.writeInt(m.fullCircle);
-      out.writeFloat(m.arcDeg);
-      out.writeFloat(m.radiusU);
-      out.writeFloat(m.radiusM);
-      out.writeFloat(m.flowLh);
-      out.writeFloat(m.reduction);
-      w.sectionTriple(m);
+    case kTypeMicroSprinkler:
+      writeMicroSprinkler(w, static_cast<CWMicroSprinkler&>(o));
       break;
-    }
-    case kTypeText: {
-      auto& t = static_cast<CWText&>(o);
-      out.writeInt(kTypeText);
-      out.writeDouble(t.posUx);
-      out.writeDouble(t.posUy);
-      out.writeUint(t.kindWord);
-      w.labelFields(t);
-      w.objectText(t.text);
-      w.objectText(t.fontFace);
-      for (int v : {t.fontHeight, t.fontWeight, t.textAngle, t.italic, t.underline}) out.writeInt(v);
-      out.writeUint(t.textColour);
+    case kTypeText:
+      writeText(w, static_cast<CWText&>(o));
       break;
-    }
-    case kListCodeDimension: {
-      auto& d = static_cast<CWDimension&>(o);
-      out.writeInt(kListCodeDimension);
-      for (double v : {d.posUx, d.posUy, d.endAUx, d.endAUy, d.endBUx, d.endBUy}) out.writeDouble(v);
-      out.writeUint(static_cast<uint32_t>(d.labelAngle));
-      out.writeUint(d.kindWord);
-      w.labelFields(d);
-      out.writeFloat(d.calibLength);
-      out.writeInt(d.calibPixels);
-      w.objectText(d.text);
+    case kListCodeDimension:
+      writeDimension(w, static_cast<CWDimension&>(o));
       break;
-    }
     default:
       break;  // list codes without a record form
   }
@@ -490,233 +531,275 @@ std::unique_ptr<CWBase> readSizedSymbol(RecordReader& r) {
   return s;
 }
 
-std::unique_ptr<CWBase> readObject(RecordReader& r, int tag) {
+std::unique_ptr<CWBase> readSprinkler(RecordReader& r) {
+  TokenReader& in = r.in();
+  auto s = std::make_unique<CWSprinkler>();
+  s->posU = r.point();
+  s->arcStartU = r.point();
+  s->arcEndU = r.point();
+  s->kindWord = in.readUint();
+  s->nozzleNo = in.readInt();
+  r.labelFields(*s);
+  s->reduction = in.readFloat();
+  s->elem = r.reference();
+  r.sectionTriple(*s);
+  return s;
+}
+
+std::unique_ptr<CWBase> readPipe(RecordReader& r) {
+  TokenReader& in = r.in();
+  auto p = std::make_unique<CWPipe>();
+  for (const PointD& v : r.points()) p->AddVertexU(v);
+  const uint32_t marker = in.readUint();
+  r.labelFields(*p);
+  const std::string_view number = in.next();
+  if (number != std::to_string(kNoElementReference)) {
+    p->elem = r.resolve(number);
+    p->typeAssigned = 1;
+  } else {
+    p->typeAssigned = marker != kNoElement && p->elem;
+  }
+  p->labelAngle = in.readInt();
+  r.sectionTriple(*p);
+  return p;
+}
+
+std::unique_ptr<CWBase> readSet(RecordReader& r) {
+  TokenReader& in = r.in();
+  auto s = std::make_unique<CWSet>();
+  for (const PointD& v : r.points()) s->AddVertexU(v);
+  uint32_t key = in.readUint();
+  r.labelFields(*s);
+  s->labelAngle = in.readInt();
+  r.sectionTriple(*s);
+  if (!mapSetKey(r, key)) return nullptr;  // an old set that cannot be found is dropped
+  s->kindWord = key;
+  return s;
+}
+
+std::unique_ptr<CWBase> readValve(RecordReader& r) {
   TokenReader& in = r.in();
   CGraphicPlane& doc = r.io().doc;
   const bool old = r.oldVersion();
+  auto v = std::make_unique<CWValve>();
+  for (double* d : {&v->posUx, &v->posUy, &v->pointAUx, &v->pointAUy, &v->pointBUx, &v->pointBUy})
+    *d = in.readDouble();
+  v->angle = in.readFloat();
+  v->kindWord = in.readUint();
+  r.labelFields(*v);
+  v->SetWaterSource(in.readInt());
+  if (v->IsWaterSource()) {
+    doc.sourcePressure = in.readFloat();
+    doc.sourceCapacity = in.readFloat();
+    doc.hasWaterSource = 1;
+    app().currentSourcePressure = doc.sourcePressure;
+  } else {
+    v->elem = r.reference();
+  }
+  if (!old) r.sectionTriple(*v);
+  return v;
+}
+
+std::unique_ptr<CWBase> readStaticSprinkler(RecordReader& r) {
+  TokenReader& in = r.in();
+  auto s = std::make_unique<CWStaticSprinkler>();
+  s->posU = r.point();
+  s->arcStartU = r.point();
+  s->arcEndU = r.point();
+  s->kindWord = in.readUint();
+  in.readInt();  // reserved
+  r.labelFields(*s);
+  readOrient(in, s->orient);
+  for (float* f : {&s->arcDeg, &s->radiusPx, &s->lengthPx, &s->widthPx, &s->lengthTextM, &s->widthTextM, &s->flow})
+    *f = in.readFloat();
+  s->mpPointIndex = in.readInt();
+  s->reduction = in.readFloat();
+  // The file keeps the sizes in pixels at zoom 1, which are plan units.
+  s->radiusU = s->radiusPx;
+  s->lengthU = s->lengthPx;
+  s->widthU = s->widthPx;
+  s->elem = r.reference();
+  {
+    const std::string_view number = in.next();
+    s->nozzle = findElementByNumber(r.io().catalogue, number);
+    // "000000" is a body without a nozzle, unless a nozzle has that number.
+    if (number == "000000") {
+      if (s->nozzle && !isStaticNozzleKind(s->nozzle->kind)) s->nozzle = nullptr;
+    } else if (!s->nozzle) {
+      s->nozzle = r.resolve(number);
+    }
+  }
+  r.sectionTriple(*s);
+  return s;
+}
+
+std::unique_ptr<CWBase> readMicroHadar(RecordReader& r) {
+  TokenReader& in = r.in();
+  auto h = std::make_unique<CWMicroSprinklerHadar>();
+  h->kindWord = in.readUint();
+  in.readInt();
+  in.readInt();
+  h->insertUsed = in.readInt();
+  h->posU = r.point();
+  h->handleU = r.point();
+  h->nozzleRow = in.readInt();
+  r.labelFields(*h);
+  readOrient(in, h->orient);
+  h->halfCircle = in.readInt();
+  h->radiusU = in.readFloat();
+  h->radiusM = in.readFloat();
+  h->flowLh = in.readFloat();
+  h->elem = r.reference();
+  h->insert = h->insertUsed ? r.reference() : r.optionalReference();
+  r.sectionTriple(*h);
+  return h;
+}
+
+std::unique_ptr<CWBase> readDripline(RecordReader& r) {
+  TokenReader& in = r.in();
+  auto d = std::make_unique<CWDripline>();
+  for (const PointD& v : r.points()) d->AddVertexU(v);
+  d->kindWord = in.readUint();
+  r.labelFields(*d);
+  d->elem = r.reference();
+  d->labelAngle = in.readInt();
+  r.sectionTriple(*d);
+  d->ParseType();
+  return d;
+}
+
+std::unique_ptr<CWBase> readCable(RecordReader& r) {
+  TokenReader& in = r.in();
+  auto c = std::make_unique<CWCable>();
+  for (const PointD& v : r.points()) c->AddVertexU(v);
+  const uint32_t marker = in.readUint();
+  r.labelFields(*c);
+  if (marker != kNoElement) {
+    // A cable read with its catalogue type keeps it, label and all.
+    c->AssignCableType(r.reference());
+    c->kindWord = marker;
+  } else {
+    c->kindWord = 0;
+  }
+  c->labelAngle = in.readInt();
+  return c;
+}
+
+std::unique_ptr<CWBase> readCatalogueSymbol(RecordReader& r, int tag) {
+  TokenReader& in = r.in();
+  std::unique_ptr<CWCatalogueSymbol> s;
+  if (tag == kTypeFilter)
+    s = std::make_unique<CWFilter>();
+  else
+    s = std::make_unique<CWReg>();
+  s->posUx = in.readDouble();
+  s->posUy = in.readDouble();
+  s->kindWord = in.readUint();
+  r.labelFields(*s);
+  s->elem = r.reference();
+  s->sizeGripUx = s->posUx + s->sizeU;
+  s->sizeGripUy = s->posUy;
+  return s;
+}
+
+std::unique_ptr<CWBase> readValveBox(RecordReader& r) {
+  TokenReader& in = r.in();
+  auto b = std::make_unique<CWValveBox>();
+  b->posUx = in.readDouble();
+  b->posUy = in.readDouble();
+  b->kindWord = in.readUint();
+  r.labelFields(*b);
+  for (double* d : {&b->widthGripUx, &b->widthGripUy, &b->lengthGripUx, &b->lengthGripUy}) *d = in.readDouble();
+  b->widthU = in.readFloat();
+  b->lengthU = in.readFloat();
+  for (float* f : {&b->turn11, &b->turn12, &b->turn21, &b->turn22}) *f = in.readFloat();
+  b->elem = r.reference();
+  return b;
+}
+
+std::unique_ptr<CWBase> readRws(RecordReader& r) {
+  TokenReader& in = r.in();
+  const bool old = r.oldVersion();
+  auto w = std::make_unique<CWRwsSprinkler>();
+  w->elem = r.reference();
+  w->pos.x = in.readInt();
+  w->pos.y = in.readInt();
+  w->posU.x = in.readDoubleFull();
+  w->posU.y = in.readDoubleFull();
+  r.labelOffset(*w);
+  for (float* f : {&w->scaleDenominatorUsed, &w->pixelsPerCmUsed, &w->pressureUsed, &w->flow, &w->radiusU})
+    *f = in.readFloat();
+  r.sectionTriple(*w);
+  if (!old) w->labelShown = in.readInt();
+  return w;
+}
+
+std::unique_ptr<CWBase> readMicroSprinkler(RecordReader& r) {
+  TokenReader& in = r.in();
+  auto m = std::make_unique<CWMicroSprinkler>();
+  m->kindWord = in.readUint();
+  m->elem = r.reference();
+  m->posU = r.point();
+  m->handleU = r.point();
+  r.labelFields(*m);
+  readOrient(in, m->orient);
+  m->fullCircle = in.readInt();
+  m->arcDeg = in.readFloat();
+  m->radiusU = in.readFloat();
+  m->radiusM = in.readFloat();
+  m->flowLh = in.readFloat();
+  m->reduction = in.readFloat();
+  r.sectionTriple(*m);
+  return m;
+}
+
+std::unique_ptr<CWBase> readText(RecordReader& r) {
+  TokenReader& in = r.in();
+  auto t = std::make_unique<CWText>();
+  t->posUx = in.readDouble();
+  t->posUy = in.readDouble();
+  t->kindWord = in.readUint();
+  r.labelFields(*t);
+  t->setText(in.readText());
+  t->setFontFace(in.readText());
+  for (int* v : {&t->fontHeight, &t->fontWeight, &t->textAngle, &t->italic, &t->underline}) *v = in.readInt();
+  t->textColour = in.readUint();
+  t->noLabelGrip = 1;
+  return t;
+}
+
+std::unique_ptr<CWBase> readDimension(RecordReader& r) {
+  TokenReader& in = r.in();
+  auto d = std::make_unique<CWDimension>();
+  for (double* v : {&d->posUx, &d->posUy, &d->endAUx, &d->endAUy, &d->endBUx, &d->endBUy}) *v = in.readDouble();
+  d->labelAngle = in.readInt();
+  d->kindWord = in.readUint();
+  r.labelFields(*d);
+  d->calibLength = in.readFloat();
+  d->calibPixels = in.readInt();
+  d->text = in.readText().substr(0, CWDimension::kMaxText);
+  return d;
+}
+
+std::unique_ptr<CWBase> readObject(RecordReader& r, int tag) {
   switch (tag) {
-    case kTypeSprinkler: {
-      auto s = std::make_unique<CWSprinkler>();
-      s->posU = r.point();
-      s->arcStartU = r.point();
-      s->arcEndU = r.point();
-      s->kindWord = in.readUint();
-      s->nozzleNo = in.readInt();
-      r.labelFields(*s);
-      s->reduction = in.readFloat();
-      s->elem = r.reference();
-      r.sectionTriple(*s);
-      return s;
-    }
-    case kTypePipe: {
-      auto p = std::make_unique<CWPipe>();
-      for (const PointD& v : r.points()) p->AddVertexU(v);
-      const uint32_t marker = in.readUint();
-      r.labelFields(*p);
-      const std::string_view number = in.next();
-      if (number != std::to_string(kNoElementReference)) {
-        p->elem = r.resolve(number);
-        p->typeAssigned = 1;
-      } else {
-        p->typeAssigned = marker != kNoElement && p->elem;
-      }
-      p->labelAngle = in.readInt();
-      r.sectionTriple(*p);
-      return p;
-    }
-    case kTypeSet: {
-      auto s = std::make_unique<CWSet>();
-      for (const PointD& v : r.points()) s->AddVertexU(v);
-      uint32_t key = in.readUint();
-      r.labelFields(*s);
-      s->labelAngle = in.readInt();
-      r.sectionTriple(*s);
-      if (!mapSetKey(r, key)) return nullptr;  // an old set that cannot be found is dropped
-      s->kindWord = key;
-      return s;
-    }
-    case kTypeValve: {
-      auto v = std::make_unique<CWValve>();
-      for (double* d : {&v->posUx, &v->posUy, &v->pointAUx, &v->pointAUy, &v->pointBUx, &v->pointBUy})
-        *d = in.readDouble();
-      v->angle = in.readFloat();
-      v->kindWord = in.readUint();
-      r.labelFields(*v);
-      v->SetWaterSource(in.readInt());
-      if (v->IsWaterSource()) {
-        doc.sourcePressure = in.readFloat();
-        doc.sourceCapacity = in.readFloat();
-        doc.hasWaterSource = 1;
-        app().currentSourcePressure = doc.sourcePressure;
-      } else {
-        v->elem = r.reference();
-      }
-      if (!old) r.sectionTriple(*v);
-      return v;
-    }
+    case kTypeSprinkler: return readSprinkler(r);
+    case kTypePipe: return readPipe(r);
+    case kTypeSet: return readSet(r);
+    case kTypeValve: return readValve(r);
     case kTypeController: return readSizedSymbol<CWController>(r);
-    case kTypeStaticSprinkler: {
-      auto s = std::make_unique<CWStaticSprinkler>();
-      s->posU = r.point();
-      s->arcStartU = r.point();
-      s->arcEndU = r.point();
-      s->kindWord = in.readUint();
-      in.readInt();  // reserved
-      r.labelFields(*s);
-      readOrient(in, s->orient);
-      for (float* f : {&s->arcDeg, &s->radiusPx, &s->lengthPx, &s->widthPx, &s->lengthTextM, &s->widthTextM, &s->flow})
-        *f = in.readFloat();
-      s->mpPointIndex = in.readInt();
-      s->reduction = in.readFloat();
-      // The file keeps the sizes in pixels at zoom 1, which are plan units.
-      s->radiusU = s->radiusPx;
-      s->lengthU = s->lengthPx;
-      s->widthU = s->widthPx;
-      s->elem = r.reference();
-      {
-        const std::string_view number = in.next();
-        s->nozzle = findElementByNumber(r.io().catalogue, number);
-        // "000000" is a body without a nozzle, unless a nozzle has that number.
-        if (number == "000000") {
-          if (s->nozzle && !isStaticNozzleKind(s->nozzle->kind)) s->nozzle = nullptr;
-        } else if (!s->nozzle) {
-          s->nozzle = r.resolve(number);
-        }
-      }
-      r.sectionTriple(*s);
-      return s;
-    }
-    case kTypeMicroHadar: {
-      auto h = std::make_unique<CWMicroSprinklerHadar>();
-      h->kindWord = in.readUint();
-      in.readInt();
-      in.readInt();
-      h->insertUsed = in.readInt();
-      h->posU = r.point();
-      h->handleU = r.point();
-      h->nozzleRow = in.readInt();
-      r.labelFields(*h);
-      readOrient(in, h->orient);
-      h->halfCircle = in.readInt();
-      h->radiusU = in.readFloat();
-      h->radiusM = in.readFloat();
-      h->flowLh = in.readFloat();
-      h->elem = r.reference();
-      h->insert = h->insertUsed ? r.reference() : r.optionalReference();
-      r.sectionTriple(*h);
-      return h;
-    }
-    case kTypeDripline: {
-      auto d = std::make_unique<CWDripline>();
-      for (const PointD& v : r.points()) d->AddVertexU(v);
-      d->kindWord = in.readUint();
-      r.labelFields(*d);
-      d->elem = r.reference();
-      d->labelAngle = in.readInt();
-      r.sectionTriple(*d);
-      d->ParseType();
-      return d;
-    }
-    case kTypeCable: {
-      auto c = std::make_unique<CWCable>();
-      for (const PointD& v : r.points()) c->AddVertexU(v);
-      const uint32_t marker = in.readUint();
-      r.labelFields(*c);
-      if (marker != kNoElement) {
-        // A cable read with its catalogue type keeps it, label and all.
-        c->AssignCableType(r.reference());
-        c->kindWord = marker;
-      } else {
-        c->kindWord = 0;
-      }
-      c->labelAngle = in.readInt();
-      return c;
-    }
+    case kTypeStaticSprinkler: return readStaticSprinkler(r);
+    case kTypeMicroHadar: return readMicroHadar(r);
+    case kTypeDripline: return readDripline(r);
+    case kTypeCable: return readCable(r);
     case kTypeFilter:
-    case kTypeRegulator: {
-      std::unique_ptr<CWCatalogueSymbol> s;
-      if (tag == kTypeFilter)
-        s = std::make_unique<CWFilter>();
-      else
-        s = std::make_unique<CWReg>();
-      s->posUx = in.readDouble();
-      s->posUy = in.readDouble();
-      s->kindWord = in.readUint();
-      r.labelFields(*s);
-      s->elem = r.reference();
-      s->sizeGripUx = s->posUx + s->sizeU;
-      s->sizeGripUy = s->posUy;
-      return s;
-    }
-    case kTypeValveBox: {
-      auto b = std::make_unique<CWValveBox>();
-      b->posUx = in.readDouble();
-      b->posUy = in.readDouble();
-      b->kindWord = in.readUint();
-      r.labelFields(*b);
-      for (double* d : {&b->widthGripUx, &b->widthGripUy, &b->lengthGripUx, &b->lengthGripUy}) *d = in.readDouble();
-      b->widthU = in.readFloat();
-      b->lengthU = in.readFloat();
-      for (float* f : {&b->turn11, &b->turn12, &b->turn21, &b->turn22}) *f = in.readFloat();
-      b->elem = r.reference();
-      return b;
-    }
+    case kTypeRegulator: return readCatalogueSymbol(r, tag);
+    case kTypeValveBox: return readValveBox(r);
     case kTypeRainSensor: return readSizedSymbol<CWRainSensor>(r);
-    case kTypeRws: {
-      auto w = std::make_unique<CWRwsSprinkler>();
-      w->elem = r.reference();
-      w->pos.x = in.readInt();
-      w->pos.y = in.readInt();
-      w->posU.x = in.readDoubleFull();
-      w->posU.y = in.readDoubleFull();
-      r.labelOffset(*w);
-      for (float* f : {&w->scaleDenominatorUsed, &w->pixelsPerCmUsed, &w->pressureUsed, &w->flow, &w->radiusU})
-        *f = in.readFloat();
-      r.sectionTriple(*w);
-      if (!old) w->labelShown = in.readInt();
-      return w;
-    }
-    case kTypeMicroSprinkler: {
-      auto m = std::make_unique<CWMicroSprinkler>();
-      m->kindWord = in.readUint();
-      m->elem = r.reference();
-      m->posU = r.point();
-      m->handleU = r.point();
-      r.labelFields(*m);
-      readOrient(in, m->orient);
-      m->fullCircle = in.readInt();
-      m->arcDeg = in.readFloat();
-      m->radiusU = in.readFloat();
-      m->radiusM = in.readFloat();
-      m->flowLh = in.readFloat();
-      m->reduction = in.readFloat();
-      r.sectionTriple(*m);
-      return m;
-    }
-    case kTypeText: {
-      auto t = std::make_unique<CWText>();
-      t->posUx = in.readDouble();
-      t->posUy = in.readDouble();
-      t->kindWord = in.readUint();
-      r.labelFields(*t);
-      t->setText(in.readText());
-      t->setFontFace(in.readText());
-      for (int* v : {&t->fontHeight, &t->fontWeight, &t->textAngle, &t->italic, &t->underline}) *v = in.readInt();
-      t->textColour = in.readUint();
-      t->noLabelGrip = 1;
-      return t;
-    }
-    case kListCodeDimension: {
-      auto d = std::make_unique<CWDimension>();
-      for (double* v : {&d->posUx, &d->posUy, &d->endAUx, &d->endAUy, &d->endBUx, &d->endBUy}) *v = in.readDouble();
-      d->labelAngle = in.readInt();
-      d->kindWord = in.readUint();
-      r.labelFields(*d);
-      d->calibLength = in.readFloat();
-      d->calibPixels = in.readInt();
-      d->text = in.readText().substr(0, CWDimension::kMaxText);
-      return d;
-    }
+    case kTypeRws: return readRws(r);
+    case kTypeMicroSprinkler: return readMicroSprinkler(r);
+    case kTypeText: return readText(r);
+    case kListCodeDimension: return readDimension(r);
     default:
       return nullptr;
   }
