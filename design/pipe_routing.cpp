@@ -254,79 +254,139 @@ std::string place(PointD at, double metresPerUnit) {
 
 }  // namespace
 
-Result route(const CGraphicPlane& doc, const CDBSets* sets, const Options& options) {
-  Result out;
-  const double unitsPerMetre = 100.0 / doc.scaleDenominator * doc.pixelsPerCm;
-  if (!(unitsPerMetre > 0) || !std::isfinite(unitsPerMetre)) {
-    out.error = platform::trCp("Routing", "Skala rysunku projektu jest niepoprawna.");
-    return out;
+namespace {
+
+// A section to pipe: its heads no pipe serves yet, its flow, the valve and
+// the pipes it has on the plan.
+struct Work {
+  int section;
+  std::vector<Terminal> heads;
+  double flow = 0;
+  const CWValve* valve = nullptr;  // one the section has
+  PointD valveAt;
+  std::vector<int> pipes;          // the section's pipes on the plan
+};
+
+// A valve box: its inlet, the sections whose valves stand in it, the
+// manifold's direction and the laterals'.
+struct Box {
+  PointD inlet;
+  std::vector<size_t> members;  // work indices
+  PointD along, away;
+};
+
+// Routing as a sequence of steps over one plan: the source and the
+// catalogue's choices, the sections to pipe, the grid, the valve boxes, the
+// laterals and the main. A step that fails leaves its message in the result.
+class Router {
+ public:
+  Router(const CGraphicPlane& doc, const CDBSets* sets, const Options& options)
+      : doc_(doc), sets_(sets), options_(options), objects_(doc.objects()) {}
+
+  Result run() {
+    if (findSource() && chooseTypes() && gatherSections() && chooseValveType()) {
+      makeGrid();
+      if (placeBoxes() && routeLaterals() && routeMain()) out_.ok = true;
+    }
+    return std::move(out_);
   }
-  const double metresPerUnit = 1 / unitsPerMetre;
-  const auto& objects = doc.objects();
+
+ private:
+  bool fail(std::string message) {
+    out_.error = std::move(message);
+    return false;
+  }
+  bool findSource();
+  bool chooseTypes();
+  bool gatherSections();
+  bool chooseValveType();
+  void makeGrid();
+  bool placeBoxes();
+  bool routeLaterals();
+  bool routeMain();
+  // The cost of a cell a tree may not take: taken by pipes, reserved for
+  // boxes; the heads' surroundings are added by the caller.
+  void baseCosts(std::vector<float>& extra) const {
+    for (int c = 0; c < g_.size(); ++c) extra[c] = taken_[c] + (reserved_[c] ? 1e6f : 0.0f);
+  }
+
+  const CGraphicPlane& doc_;
+  const CDBSets* sets_;
+  const Options& options_;
+  const std::vector<std::unique_ptr<CWBase>>& objects_;
+  Result out_;
+  double unitsPerMetre_ = 0, metresPerUnit_ = 0;
+  PointD sourceAt_;
+  CElem* lateralType_ = nullptr;
+  CElem* mainType_ = nullptr;
+  CElem* boxType_ = nullptr;
+  CElem* valveType_ = nullptr;
+  std::vector<Work> work_;
+  Grid g_;
+  double clearance_ = 0;
+  std::vector<std::pair<int, PointD>> allHeads_;  // section, point
+  std::vector<float> taken_;                      // pipes already there
+  std::vector<char> reserved_;                    // the boxes' cells
+  std::vector<Box> boxes_;
+  std::vector<float> extra_;
+};
+
+bool Router::findSource() {
+  unitsPerMetre_ = 100.0 / doc_.scaleDenominator * doc_.pixelsPerCm;
+  if (!(unitsPerMetre_ > 0) || !std::isfinite(unitsPerMetre_))
+    return fail(platform::trCp("Routing", "Skala rysunku projektu jest niepoprawna."));
+  metresPerUnit_ = 1 / unitsPerMetre_;
   const CWValve* source = nullptr;
-  for (const auto& o : objects)
+  for (const auto& o : objects_)
     if (!o->deleted && o->GetType() == kTypeValve && static_cast<const CWValve&>(*o).isWaterSource)
       source = static_cast<const CWValve*>(o.get());
-  if (!source || !doc.hasWaterSource) {
-    out.error = platform::trCp("Routing", "W projekcie nie ma źródła wody: wstaw je, zanim poprowadzisz rury.");
-    return out;
-  }
-  const PointD sourceAt{source->posUx, source->posUy};
-  if (!std::isfinite(sourceAt.x) || !std::isfinite(sourceAt.y) || std::abs(sourceAt.x) > 1e9 || std::abs(sourceAt.y) > 1e9) {
-    out.error = platform::trCp("Routing", "Źródło wody leży poza planem.");
-    return out;
-  }
+  if (!source || !doc_.hasWaterSource)
+    return fail(platform::trCp("Routing", "W projekcie nie ma źródła wody: wstaw je, zanim poprowadzisz rury."));
+  sourceAt_ = {source->posUx, source->posUy};
+  if (!std::isfinite(sourceAt_.x) || !std::isfinite(sourceAt_.y) || std::abs(sourceAt_.x) > 1e9 ||
+      std::abs(sourceAt_.y) > 1e9)
+    return fail(platform::trCp("Routing", "Źródło wody leży poza planem."));
+  return true;
+}
 
-  // The catalogue's choices.
-  const std::vector<CElem*> pipes = network::sizingCandidates(options.catalogue, options.allowedPipes);
-  CElem* lateralType = options.lateralPipe ? options.lateralPipe : pipes.empty() ? nullptr : pipes.front();
-  CElem* mainType = options.mainPipe ? options.mainPipe : lateralType;
-  if (!lateralType || lateralType->kind != kKindPipe || !mainType || mainType->kind != kKindPipe) {
-    out.error = platform::trCp("Routing", "W bazie danych nie ma rur z podaną średnicą wewnętrzną.");
-    return out;
-  }
-  if (options.valve && (options.valve->kind != kKindValve || !options.valve->data)) {
-    out.error = platform::trCp("Routing", "Wybrany element bazy danych nie jest zaworem.");
-    return out;
-  }
-  CElem* boxType = options.valveBox;
-  if (!boxType)
-    for (CElem* e = options.catalogue; e && !boxType; e = e->next)
-      if (e->kind == kKindValveBox && e->data && !e->archived && !e->deleted) boxType = e;
+bool Router::chooseTypes() {
+  const std::vector<CElem*> pipes = network::sizingCandidates(options_.catalogue, options_.allowedPipes);
+  lateralType_ = options_.lateralPipe ? options_.lateralPipe : pipes.empty() ? nullptr : pipes.front();
+  mainType_ = options_.mainPipe ? options_.mainPipe : lateralType_;
+  if (!lateralType_ || lateralType_->kind != kKindPipe || !mainType_ || mainType_->kind != kKindPipe)
+    return fail(platform::trCp("Routing", "W bazie danych nie ma rur z podaną średnicą wewnętrzną."));
+  if (options_.valve && (options_.valve->kind != kKindValve || !options_.valve->data))
+    return fail(platform::trCp("Routing", "Wybrany element bazy danych nie jest zaworem."));
+  boxType_ = options_.valveBox;
+  if (!boxType_)
+    for (CElem* e = options_.catalogue; e && !boxType_; e = e->next)
+      if (e->kind == kKindValveBox && e->data && !e->archived && !e->deleted) boxType_ = e;
+  return true;
+}
 
+bool Router::gatherSections() {
   // The heads already served: those the network finds in their section.
-  const network::Result now = network::analyse(doc, sets);
+  const network::Result now = network::analyse(doc_, sets_);
   std::set<int> served;
   if (now.ok)
     for (const network::SectionResult& s : now.sections)
       for (const network::HeadResult& h : s.heads) served.insert(h.object);
 
   // The sections to route and their heads.
-  int count = options.sectionCount;
+  int count = options_.sectionCount;
   if (count < 0) {
     count = 0;
-    for (const auto& o : objects)
+    for (const auto& o : objects_)
       if (!o->deleted && o->GetSectionNo() >= 0 && o->GetSectionNo() < kNoSection) count = std::max(count, o->GetSectionNo() + 1);
   }
-  if (options.section >= count || options.section < -1) {
-    out.error = platform::trCp("Routing", "Projekt nie ma takiej sekcji.");
-    return out;
-  }
-  struct Work {
-    int section;
-    std::vector<Terminal> heads;
-    double flow = 0;
-    const CWValve* valve = nullptr;  // one the section has
-    PointD valveAt;
-    std::vector<int> pipes;          // the section's pipes on the plan
-  };
-  std::vector<Work> work;
+  if (options_.section >= count || options_.section < -1)
+    return fail(platform::trCp("Routing", "Projekt nie ma takiej sekcji."));
   for (int s = 0; s < count; ++s) {
-    if (options.section >= 0 && s != options.section) continue;
+    if (options_.section >= 0 && s != options_.section) continue;
     Work w;
     w.section = s;
-    for (size_t i = 0; i < objects.size(); ++i) {
-      const CWBase& o = *objects[i];
+    for (size_t i = 0; i < objects_.size(); ++i) {
+      const CWBase& o = *objects_[i];
       if (o.deleted || o.GetSectionNo() != s) continue;
       if (isConsumer(o.GetType())) {
         w.flow += std::max(0.0f, o.GetFlow());
@@ -342,38 +402,41 @@ Result route(const CGraphicPlane& doc, const CDBSets* sets, const Options& optio
         w.pipes.push_back(static_cast<int>(i));
       }
     }
-    if (!w.heads.empty()) work.push_back(std::move(w));
+    if (!w.heads.empty()) work_.push_back(std::move(w));
   }
-  if (work.empty()) {
-    out.error = options.section >= 0
+  if (work_.empty())
+    return fail(options_.section >= 0
                     ? platform::trCp("Routing",
                                      "Wszystkie głowice tej sekcji są już połączone rurami (albo sekcja nie ma głowic).")
                     : platform::trCp("Routing", "Żadna głowica planu nie czeka na rury: wszystkie są połączone albo "
-                                                "nie należą do sekcji.");
-    return out;
-  }
-  CElem* valveType = options.valve;
-  for (Work& w : work) {
-    if (w.valve || valveType) continue;
-    for (CElem* e = options.catalogue; e && !valveType; e = e->next) {
+                                                "nie należą do sekcji."));
+  return true;
+}
+
+bool Router::chooseValveType() {
+  valveType_ = options_.valve;
+  for (Work& w : work_) {
+    if (w.valve || valveType_) continue;
+    for (CElem* e = options_.catalogue; e && !valveType_; e = e->next) {
       if (e->kind != kKindValve || !e->data || e->archived || e->deleted) continue;
       const auto* v = static_cast<const CZawor*>(e->data);
-      if (!(v->flowMax > 0) || v->flowMax >= w.flow) valveType = e;
+      if (!(v->flowMax > 0) || v->flowMax >= w.flow) valveType_ = e;
     }
   }
-  if (!valveType && std::any_of(work.begin(), work.end(), [](const Work& w) { return !w.valve; })) {
-    out.error = platform::trCp("Routing", "W bazie danych nie ma zaworu, który przeniesie wydatek sekcji.");
-    return out;
-  }
+  if (!valveType_ && std::any_of(work_.begin(), work_.end(), [](const Work& w) { return !w.valve; }))
+    return fail(platform::trCp("Routing", "W bazie danych nie ma zaworu, który przeniesie wydatek sekcji."));
+  return true;
+}
 
+void Router::makeGrid() {
   // The grid over the plan: its areas, heads, pipes and the source.
-  double x0 = sourceAt.x, y0 = sourceAt.y, x1 = sourceAt.x, y1 = sourceAt.y;
+  double x0 = sourceAt_.x, y0 = sourceAt_.y, x1 = sourceAt_.x, y1 = sourceAt_.y;
   auto grow = [&](PointD p) {
     if (!std::isfinite(p.x) || !std::isfinite(p.y) || std::abs(p.x) > 1e9 || std::abs(p.y) > 1e9) return;
     x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
   };
   std::vector<std::vector<PointD>> closedAreas, paving;
-  for (const auto& t : doc.terrain()) {
+  for (const auto& t : doc_.terrain()) {
     if (!t || t->deleted) continue;
     std::vector<PointD> poly = terrainPolygon(*t, 48);
     // A damaged outline (a point off the plane) closes nothing.
@@ -385,19 +448,19 @@ Result route(const CGraphicPlane& doc, const CDBSets* sets, const Options& optio
     if (t->fillKind == kFillBuilding || t->fillKind == kFillWater) closedAreas.push_back(std::move(poly));
     else if (t->fillKind == kFillPaving) paving.push_back(std::move(poly));
   }
-  for (const auto& o : objects)
+  for (const auto& o : objects_)
     if (!o->deleted && isConsumer(o->GetType())) grow(network::placeOf(*o));
-  for (const Work& w : work)
+  for (const Work& w : work_)
     if (w.valve) grow(w.valveAt);
-  Grid g;
-  g.cell = std::max(0.1, options.cellM) * unitsPerMetre;
-  const double margin = 3 * unitsPerMetre;
+  Grid& g = g_;
+  g.cell = std::max(0.1, options_.cellM) * unitsPerMetre_;
+  const double margin = 3 * unitsPerMetre_;
   x0 -= margin, y0 -= margin, x1 += margin, y1 += margin;
   while ((x1 - x0) / g.cell * (y1 - y0) / g.cell > 600000.0) g.cell *= 1.5;
-  out.cellM = g.cell / unitsPerMetre;
+  out_.cellM = g.cell / unitsPerMetre_;
   // The grid's cells meet at the source, so that runs from it are straight.
-  g.x0 = sourceAt.x - g.cell / 2 - std::ceil((sourceAt.x - x0) / g.cell) * g.cell;
-  g.y0 = sourceAt.y - g.cell / 2 - std::ceil((sourceAt.y - y0) / g.cell) * g.cell;
+  g.x0 = sourceAt_.x - g.cell / 2 - std::ceil((sourceAt_.x - x0) / g.cell) * g.cell;
+  g.y0 = sourceAt_.y - g.cell / 2 - std::ceil((sourceAt_.y - y0) / g.cell) * g.cell;
   g.cols = static_cast<int>(std::ceil((x1 - g.x0) / g.cell)) + 1;
   g.rows = static_cast<int>(std::ceil((y1 - g.y0) / g.cell)) + 1;
   g.closed.assign(g.size(), 0);
@@ -414,59 +477,55 @@ Result route(const CGraphicPlane& doc, const CDBSets* sets, const Options& optio
   for (const auto& poly : paving) rasterise(poly, [&](int c) { g.cost[c] = kPaving; });
   for (const auto& poly : closedAreas) rasterise(poly, [&](int c) { g.closed[c] = 1; });
   // Terminals standing in a closed cell (a tap on a wall) may leave it.
-  g.closed[g.at(sourceAt)] = 0;
+  g.closed[g.at(sourceAt_)] = 0;
 
   // What each tree must keep clear of: the cells next to every head (of
   // another section, or any for the main), and the pipes on the plan.
-  const double clearance = std::max(0.6 * unitsPerMetre, 0.75 * g.cell);
-  std::vector<std::pair<int, PointD>> allHeads;  // section, point
-  for (const auto& o : objects)
-    if (!o->deleted && isConsumer(o->GetType())) allHeads.push_back({o->GetSectionNo(), network::placeOf(*o)});
-  std::vector<float> taken(g.size(), 0.0f);  // pipes already there
-  for (const auto& o : objects) {
+  clearance_ = std::max(0.6 * unitsPerMetre_, 0.75 * g.cell);
+  for (const auto& o : objects_)
+    if (!o->deleted && isConsumer(o->GetType())) allHeads_.push_back({o->GetSectionNo(), network::placeOf(*o)});
+  taken_.assign(g.size(), 0.0f);
+  for (const auto& o : objects_) {
     if (o->deleted || o->GetType() != kTypePipe) continue;
     const auto& p = static_cast<const CWPipe&>(*o);
-    for (size_t k = 1; k < p.verticesU.size(); ++k) g.along(p.verticesU[k - 1], p.verticesU[k], [&](int c) { taken[c] = kTaken; });
+    for (size_t k = 1; k < p.verticesU.size(); ++k) g.along(p.verticesU[k - 1], p.verticesU[k], [&](int c) { taken_[c] = kTaken; });
   }
+}
 
+bool Router::placeBoxes() {
+  const Grid& g = g_;
   // The valves: a box near each section's heads toward the source; sections
   // whose boxes come within 6 m share the first.
-  struct Box {
-    PointD inlet;
-    std::vector<size_t> members;  // work indices
-    PointD along, away;           // the manifold's direction, and the laterals'
-  };
-  std::vector<Box> boxes;
-  for (size_t k = 0; k < work.size(); ++k) {
-    Work& w = work[k];
+  for (size_t k = 0; k < work_.size(); ++k) {
+    Work& w = work_[k];
     for (Terminal& t : w.heads) t.cell = g.at(t.at);
     if (w.valve) continue;
     const Terminal* nearest = &w.heads.front();
     for (const Terminal& t : w.heads)
-      if (distance(t.at, sourceAt) < distance(nearest->at, sourceAt)) nearest = &t;
-    const double gap = distance(nearest->at, sourceAt);
+      if (distance(t.at, sourceAt_) < distance(nearest->at, sourceAt_)) nearest = &t;
+    const double gap = distance(nearest->at, sourceAt_);
     PointD at = nearest->at;
     if (gap > 0) {
-      const double step = std::min(2 * unitsPerMetre, gap / 2);
-      at = {at.x + (sourceAt.x - at.x) / gap * step, at.y + (sourceAt.y - at.y) / gap * step};
+      const double step = std::min(2 * unitsPerMetre_, gap / 2);
+      at = {at.x + (sourceAt_.x - at.x) / gap * step, at.y + (sourceAt_.y - at.y) / gap * step};
     }
     bool joined = false;
-    for (Box& b : boxes)
-      if (distance(b.inlet, at) <= 6 * unitsPerMetre) {
+    for (Box& b : boxes_)
+      if (distance(b.inlet, at) <= 6 * unitsPerMetre_) {
         b.members.push_back(k);
         joined = true;
         break;
       }
-    if (!joined) boxes.push_back({at, {k}, {}, {}});
+    if (!joined) boxes_.push_back({at, {k}, {}, {}});
   }
   // Each box: the inlet on a free cell with room for its valves in a row
   // along the axis across the way to the source, the laterals leaving on the
   // far side.
-  std::vector<char> reserved(g.size(), 0);
+  reserved_.assign(g.size(), 0);
   const double valveStep = 2 * g.cell;
-  for (Box& b : boxes) {
+  for (Box& b : boxes_) {
     const int n = static_cast<int>(b.members.size());
-    const PointD toSource{sourceAt.x - b.inlet.x, sourceAt.y - b.inlet.y};
+    const PointD toSource{sourceAt_.x - b.inlet.x, sourceAt_.y - b.inlet.y};
     const bool alongX = std::abs(toSource.y) >= std::abs(toSource.x);
     b.along = alongX ? PointD{1, 0} : PointD{0, 1};
     b.away = alongX ? PointD{0, toSource.y > 0 ? -1.0 : 1.0} : PointD{toSource.x > 0 ? -1.0 : 1.0, 0};
@@ -481,7 +540,7 @@ Result route(const CGraphicPlane& doc, const CDBSets* sets, const Options& optio
         cells.push_back(g.at({v.x - b.along.x * g.cell, v.y - b.along.y * g.cell}));
       }
       for (int c : cells)
-        if (g.closed[c] || reserved[c] || (onOpenGround && g.cost[c] != kOpen)) return false;
+        if (g.closed[c] || reserved_[c] || (onOpenGround && g.cost[c] != kOpen)) return false;
       return true;
     };
     // The nearest cell centre (spiralling out) where all of it fits.
@@ -498,42 +557,45 @@ Result route(const CGraphicPlane& doc, const CDBSets* sets, const Options& optio
             const PointD c = g.centre(j * g.cols + i);
             if (cellsFor(c, cells)) b.inlet = c, found = true;
           }
-    if (!found) {
-      out.error = platform::substituted(
+    if (!found)
+      return fail(platform::substituted(
           platform::trCp("Routing", "Nie ma miejsca na studzienkę zaworów przy głowicach sekcji %1."),
-          {std::to_string(work[b.members.front()].section + 1)});
-      return out;
-    }
-    for (int c : cells) reserved[c] = 1;
+          {std::to_string(work_[b.members.front()].section + 1)}));
+    for (int c : cells) reserved_[c] = 1;
     const PointD last{b.inlet.x + b.along.x * valveStep * n, b.inlet.y + b.along.y * valveStep * n};
-    out.pipes.push_back({{b.inlet, last}, mainType, kNoSection});
-    if (boxType)
-      out.boxes.push_back({{(b.inlet.x + last.x) / 2 + b.along.x * valveStep / 2, (b.inlet.y + last.y) / 2 + b.along.y * valveStep / 2},
-                           boxType});
+    out_.pipes.push_back({{b.inlet, last}, mainType_, kNoSection});
+    if (boxType_)
+      out_.boxes.push_back({{(b.inlet.x + last.x) / 2 + b.along.x * valveStep / 2, (b.inlet.y + last.y) / 2 + b.along.y * valveStep / 2},
+                            boxType_});
     for (int k = 0; k < n; ++k) {
-      Work& w = work[b.members[k]];
+      Work& w = work_[b.members[k]];
       w.valveAt = {b.inlet.x + b.along.x * valveStep * (k + 1), b.inlet.y + b.along.y * valveStep * (k + 1)};
-      out.valves.push_back({w.valveAt, valveType, w.section});
+      out_.valves.push_back({w.valveAt, valveType_, w.section});
     }
   }
+  return true;
+}
 
+bool Router::routeLaterals() {
+  const Grid& g = g_;
   // The laterals, section by section.
-  std::vector<float> extra(g.size(), 0.0f);
-  for (Work& w : work) {
+  extra_.assign(g.size(), 0.0f);
+  std::vector<float>& extra = extra_;
+  for (Work& w : work_) {
     SectionRoute summary;
     summary.section = w.section;
     summary.heads = static_cast<int>(w.heads.size());
     summary.flowM3H = w.flow;
     summary.newValve = !w.valve;
     std::fill(extra.begin(), extra.end(), 0.0f);
-    for (int c = 0; c < g.size(); ++c) extra[c] = taken[c] + (reserved[c] ? 1e6f : 0.0f);
-    for (const auto& [section, at] : allHeads)
-      if (section != w.section) g.around(at, clearance, [&](int c) { extra[c] = 1e6f; });
+    baseCosts(extra);
+    for (const auto& [section, at] : allHeads_)
+      if (section != w.section) g.around(at, clearance_, [&](int c) { extra[c] = 1e6f; });
     // The roots: the section's own pipes where it has them, else the valve
     // with a first run leaving it away from the manifold.
     std::vector<Root> roots;
     for (int i : w.pipes) {
-      const auto& p = static_cast<const CWPipe&>(*objects[i]);
+      const auto& p = static_cast<const CWPipe&>(*objects_[i]);
       for (size_t k = 1; k < p.verticesU.size(); ++k)
         g.along(p.verticesU[k - 1], p.verticesU[k], [&](int c) {
           roots.push_back({c, nearestOnSegment(p.verticesU[k - 1], p.verticesU[k], g.centre(c))});
@@ -542,76 +604,82 @@ Result route(const CGraphicPlane& doc, const CDBSets* sets, const Options& optio
     }
     if (roots.empty()) {
       PointD away{0, 0};
-      for (const Box& b : boxes)
+      for (const Box& b : boxes_)
         for (size_t m : b.members)
-          if (&work[m] == &w) away = b.away;
+          if (&work_[m] == &w) away = b.away;
       if (away.x == 0 && away.y == 0) {
-        const double gap = distance(w.valveAt, sourceAt);
-        away = gap > 0 ? PointD{(w.valveAt.x - sourceAt.x) / gap, (w.valveAt.y - sourceAt.y) / gap} : PointD{1, 0};
+        const double gap = distance(w.valveAt, sourceAt_);
+        away = gap > 0 ? PointD{(w.valveAt.x - sourceAt_.x) / gap, (w.valveAt.y - sourceAt_.y) / gap} : PointD{1, 0};
       }
       const PointD first{w.valveAt.x + away.x * 2 * g.cell, w.valveAt.y + away.y * 2 * g.cell};
       const int c = g.at(first);
       roots.push_back({c, g.centre(c)});
       extra[c] = 0;
-      out.pipes.push_back({{w.valveAt, g.centre(c)}, lateralType, w.section});
-      summary.lateralM += distance(w.valveAt, g.centre(c)) * metresPerUnit;
+      out_.pipes.push_back({{w.valveAt, g.centre(c)}, lateralType_, w.section});
+      summary.lateralM += distance(w.valveAt, g.centre(c)) * metresPerUnit_;
     }
     for (const Terminal& t : w.heads) extra[t.cell] = 0;
     Tree tree;
     const int lost = growTree(g, extra, roots, w.heads, tree);
     if (lost >= 0) {
-      const CWBase& o = *objects[w.heads[lost].object];
-      out.error = platform::substituted(
+      const CWBase& o = *objects_[w.heads[lost].object];
+      out_.errorObject = w.heads[lost].object;
+      return fail(platform::substituted(
           platform::trCp(
               "Routing",
               "%1 %2 jest odcięty od zaworu sekcji budynkami albo wodą: nie da się do niego poprowadzić rury."),
-          {o.GetKindName(), place(w.heads[lost].at, metresPerUnit)});
-      out.errorObject = w.heads[lost].object;
-      return out;
+          {o.GetKindName(), place(w.heads[lost].at, metresPerUnit_)}));
     }
     for (std::vector<PointD>& run : pipesOf(g, tree)) {
-      summary.lateralM += lengthOf(run) * metresPerUnit;
-      for (size_t k = 1; k < run.size(); ++k) g.along(run[k - 1], run[k], [&](int c) { taken[c] = kTaken; });
-      out.pipes.push_back({std::move(run), lateralType, w.section});
+      summary.lateralM += lengthOf(run) * metresPerUnit_;
+      for (size_t k = 1; k < run.size(); ++k) g.along(run[k - 1], run[k], [&](int c) { taken_[c] = kTaken; });
+      out_.pipes.push_back({std::move(run), lateralType_, w.section});
     }
-    out.sections.push_back(summary);
+    out_.sections.push_back(summary);
   }
+  return true;
+}
 
+bool Router::routeMain() {
+  const Grid& g = g_;
+  std::vector<float>& extra = extra_;
   // The main from the source to every box, and to a valve of the plan no
   // pipe reaches yet.
   std::vector<Terminal> inlets;
-  for (const Box& b : boxes) inlets.push_back({g.at(b.inlet), b.inlet, -1});
-  for (const Work& w : work)
+  for (const Box& b : boxes_) inlets.push_back({g.at(b.inlet), b.inlet, -1});
+  for (const Work& w : work_)
     if (w.valve) {
       bool onPipe = false;
-      for (const auto& o : objects) {
+      for (const auto& o : objects_) {
         if (o->deleted || o->GetType() != kTypePipe) continue;
         const auto& p = static_cast<const CWPipe&>(*o);
         for (size_t k = 1; k < p.verticesU.size() && !onPipe; ++k)
-          onPipe = distance(nearestOnSegment(p.verticesU[k - 1], p.verticesU[k], w.valveAt), w.valveAt) <= 0.25 * unitsPerMetre &&
-                   distance(p.verticesU.front(), w.valveAt) > 0.25 * unitsPerMetre;
+          onPipe = distance(nearestOnSegment(p.verticesU[k - 1], p.verticesU[k], w.valveAt), w.valveAt) <= 0.25 * unitsPerMetre_ &&
+                   distance(p.verticesU.front(), w.valveAt) > 0.25 * unitsPerMetre_;
       }
       if (!onPipe) inlets.push_back({g.at(w.valveAt), w.valveAt, -1});
     }
-  if (!inlets.empty()) {
-    for (int c = 0; c < g.size(); ++c) extra[c] = taken[c] + (reserved[c] ? 1e6f : 0.0f);
-    for (const auto& [section, at] : allHeads) g.around(at, clearance, [&](int c) { extra[c] = 1e6f; });
-    for (const Terminal& t : inlets) extra[t.cell] = 0;
-    std::vector<Root> roots = {{g.at(sourceAt), sourceAt}};
-    extra[roots.front().cell] = 0;
-    Tree tree;
-    if (growTree(g, extra, roots, inlets, tree) >= 0) {
-      out.error = platform::trCp("Routing", "Od źródła wody do studzienki zaworów nie da się poprowadzić rury: drogę "
-                                            "zamykają budynki albo woda.");
-      return out;
-    }
-    for (std::vector<PointD>& run : pipesOf(g, tree)) {
-      out.mainM += lengthOf(run) * metresPerUnit;
-      out.pipes.push_back({std::move(run), mainType, kNoSection});
-    }
+  if (inlets.empty()) return true;
+  baseCosts(extra);
+  for (const auto& [section, at] : allHeads_) g.around(at, clearance_, [&](int c) { extra[c] = 1e6f; });
+  for (const Terminal& t : inlets) extra[t.cell] = 0;
+  std::vector<Root> roots = {{g.at(sourceAt_), sourceAt_}};
+  extra[roots.front().cell] = 0;
+  Tree tree;
+  if (growTree(g, extra, roots, inlets, tree) >= 0)
+    return fail(platform::trCp("Routing", "Od źródła wody do studzienki zaworów nie da się poprowadzić rury: drogę "
+                                          "zamykają budynki albo woda."));
+  for (std::vector<PointD>& run : pipesOf(g, tree)) {
+    out_.mainM += lengthOf(run) * metresPerUnit_;
+    out_.pipes.push_back({std::move(run), mainType_, kNoSection});
   }
-  out.ok = true;
-  return out;
+  return true;
+}
+
+}  // namespace
+
+Result route(const CGraphicPlane& doc, const CDBSets* sets, const Options& options) {
+  return Router(doc, sets, options).run();
 }
 
 std::vector<CWBase*> apply(CGraphicPlane& doc, const Result& result) {
