@@ -53,7 +53,7 @@ CDlgDesign::CDlgDesign(const CGraphicPlane& doc, const CPrimitive* selected,
   areas_ = new QListWidget(this);
   areas_->setObjectName("areas");
   areas_->setAccessibleName(tr("Obszary"));
-  const double unitsPerMetre = 100.0 / doc.scaleDenominator * doc.pixelsPerCm;
+  const double unitsPerMetre = metresToPlanUnits(1.0, doc.scaleDenominator, doc.pixelsPerCm);
   int number_ = 0;
   for (const auto& p : doc.terrain()) {
     if (p->deleted) continue;

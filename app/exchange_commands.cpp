@@ -76,7 +76,7 @@ bool ExchangeCommands::loadBackground() {
     return false;
   }
   // With a background the plan has 28 plan units per centimetre.
-  doc.pixelsPerCm = 28.0f;
+  doc.pixelsPerCm = kPictureUnitsPerCm;
   application().background = image;
   view()->setBackground(std::move(image));
   return true;

@@ -741,7 +741,7 @@ void CMainFrame::newProject() {
     denominator = dlg.denominator;
   } while (denominator == 0);
   CGraphicPlane& doc = view_->document();
-  doc.pixelsPerCm = 29;
+  doc.pixelsPerCm = kPlanUnitsPerCm;
   doc.scaleDenominator = static_cast<float>(denominator);
   afterProjectMade();
 }
@@ -752,7 +752,7 @@ void CMainFrame::startProject(float scaleDenominator) {
   installDocument();
   updateTitle();
   CGraphicPlane& made = view_->document();
-  made.pixelsPerCm = 29;
+  made.pixelsPerCm = kPlanUnitsPerCm;
   made.scaleDenominator = scaleDenominator;
   afterProjectMade();
 }

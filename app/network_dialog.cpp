@@ -196,7 +196,7 @@ void CDlgNetwork::showSection() {
     summary_->setText(platform::toQString(result_.error));
     return;
   }
-  const double metresPerUnit = doc_.scaleDenominator / (100.0 * doc_.pixelsPerCm);
+  const double metresPerUnit = metresPerPlanUnit(doc_.scaleDenominator, doc_.pixelsPerCm);
   const int section = currentSection();
   for (const network::SectionResult& s : result_.sections) {
     if (s.section != section) continue;

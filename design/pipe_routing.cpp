@@ -332,7 +332,7 @@ class Router {
 };
 
 bool Router::findSource() {
-  unitsPerMetre_ = 100.0 / doc_.scaleDenominator * doc_.pixelsPerCm;
+  unitsPerMetre_ = metresToPlanUnits(1.0, doc_.scaleDenominator, doc_.pixelsPerCm);
   if (!(unitsPerMetre_ > 0) || !std::isfinite(unitsPerMetre_))
     return fail(platform::trCp("Routing", "Skala rysunku projektu jest niepoprawna."));
   metresPerUnit_ = 1 / unitsPerMetre_;

@@ -101,7 +101,7 @@ Result divide(const CGraphicPlane& doc, const Options& options) {
     return out;
   }
   out.capacityM3H = capacity;
-  const double metresPerUnit = doc.scaleDenominator / (100.0 * doc.pixelsPerCm);
+  const double metresPerUnit = metresPerPlanUnit(doc.scaleDenominator, doc.pixelsPerCm);
 
   struct Head {
     int object;

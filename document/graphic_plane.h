@@ -119,7 +119,7 @@ class CGraphicPlane {
   float sourcePressure = 0;
   float sourceCapacity = 0;
   float scaleDenominator = 100;
-  float pixelsPerCm = 29;
+  float pixelsPerCm = kPlanUnitsPerCm;
   int hasBackground = 0;
   double zoom = 1.0;
   std::string backgroundFile;

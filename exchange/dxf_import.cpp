@@ -522,7 +522,7 @@ std::string placementFault(const Drawing& d, const ImportOptions& o, float scale
 int suggestedScale(double widthM, double heightM) {
   static constexpr int kScales[] = {100, 200, 250, 500, 1000, 2000, 5000, 10000, 20000, 50000};
   for (int n : kScales)
-    if (std::max(widthM, heightM) * metresToPlanUnits(1.0, static_cast<float>(n), 29.0f) <= 20000) return n;
+    if (std::max(widthM, heightM) * metresToPlanUnits(1.0, static_cast<float>(n), kPlanUnitsPerCm) <= 20000) return n;
   return kScales[std::size(kScales) - 1];
 }
 

@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "settings/app_state.h"
+
 namespace georef {
 
 struct PixelSize {
@@ -26,6 +28,6 @@ std::optional<PixelSize> pixelSizeOf(const std::string& path);
 // The drawing scale 1:N at which one pixel of a background picture is one
 // plan unit, for pixels of `metres` and `pixelsPerCm` plan units a
 // centimetre of the drawing (28 with a background).
-double scaleForPixel(double metres, double pixelsPerCm = 28);
+double scaleForPixel(double metres, double pixelsPerCm = kPictureUnitsPerCm);
 
 }  // namespace georef

@@ -299,8 +299,7 @@ int GraphBuilder::attach(PointD at, bool cutValve, int* outlet) {
 }
 
 bool GraphBuilder::build() {
-  const double sd = doc_.scaleDenominator, ppc = doc_.pixelsPerCm;
-  g_.metresPerUnit = sd / (100.0 * ppc);
+  g_.metresPerUnit = metresPerPlanUnit(doc_.scaleDenominator, doc_.pixelsPerCm);
   if (!(std::isfinite(g_.metresPerUnit) && g_.metresPerUnit > 0 && g_.metresPerUnit < 1e6)) {
     out_.error = platform::trCp("Network", "Skala rysunku projektu jest niepoprawna.");
     return false;

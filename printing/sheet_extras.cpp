@@ -173,7 +173,7 @@ std::vector<LegendRow> legendRows(const CGraphicPlane& doc, const reports::Repor
   reports::ReportContext ctx = given;
   ctx.extras = nullptr;
   const std::optional<reports::Estimate> estimate = reports::summaryEstimate(doc, ctx);
-  const double unitsPerMetre = 100.0 / doc.scaleDenominator * doc.pixelsPerCm;
+  const double unitsPerMetre = metresToPlanUnits(1.0, doc.scaleDenominator, doc.pixelsPerCm);
   std::map<std::string, Kind> kinds;
   auto kindOf = [&kinds](const CElem* elem, const CWBase& o) -> Kind& {
     Kind& k = kinds[catalogueReference(elem)];

@@ -101,20 +101,6 @@ const std::string& text(const char* utf8) {
 
 // --- project tokens ------------------------------------------------------------------
 
-// A decimal integer token as the writer writes ints and uints; false when the
-// token is missing or is no such number.
-bool readIntToken(TokenReader& in, int32_t& v) {
-  const std::string_view t = in.next();
-  if (t.empty()) return false;
-  const char* b = t.data();
-  const char* e = t.data() + t.size();
-  if (*b == '+') ++b;
-  int64_t n = 0;
-  const auto r = std::from_chars(b, e, n);
-  if (r.ec != std::errc() || r.ptr != e || n < INT32_MIN || n > static_cast<int64_t>(UINT32_MAX)) return false;
-  v = static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(n)));
-  return true;
-}
 
 }  // namespace
 

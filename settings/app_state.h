@@ -13,8 +13,14 @@ class CPartix;
 class CGraphicPlane;
 
 // --- units ---------------------------------------------------------------
-// Plan units equal screen pixels at zoom 1; pixels = (int)(units x zoom).
+// Plan units per centimetre of the drawing: a plan over a background picture
+// has 28 (a pixel of the picture is a plan unit at the scale it sets), any
+// other plan 29.
+inline constexpr float kPlanUnitsPerCm = 29.0f;
+inline constexpr float kPictureUnitsPerCm = 28.0f;
+inline float planUnitsPerCm(bool overPicture) { return overPicture ? kPictureUnitsPerCm : kPlanUnitsPerCm; }
 
+// Plan units equal screen pixels at zoom 1; pixels = (int)(units x zoom).
 inline int toPixels(double planUnits, double zoom) { return static_cast<int>(planUnits * zoom); }
 inline double toPlanUnits(int pixels, double scale) { return pixels * scale; }
 // Plan units per metre on the ground: 100 / n x pixelsPerCm.
@@ -24,12 +30,16 @@ inline double metresToPlanUnits(double metres, float scaleDenominator, float pix
 inline double planUnitsToMetres(double units, float scaleDenominator, float pixelsPerCm) {
   return units / pixelsPerCm * scaleDenominator / 100.0;
 }
+// Metres on the ground of one plan unit: n / (100 x pixelsPerCm).
+inline double metresPerPlanUnit(float scaleDenominator, float pixelsPerCm) {
+  return scaleDenominator / (100.0 * pixelsPerCm);
+}
 
 // The drawing scale and the source pressure of the open project, for the
 // operations whose signature carries none (dialogs, dragging).
 struct DocumentValues {
   float scaleDenominator = 100.0f;
-  float pixelsPerCm = 29.0f;
+  float pixelsPerCm = kPlanUnitsPerCm;
   float sourcePressure = 0.0f;
 };
 // The open document's values; without one, 1:100 at 29 plan units per

@@ -21,6 +21,15 @@ std::string unescapeText(std::string_view text);
 bool forEachTokenField(std::string_view token, std::string_view magic, size_t maxSize,
                        const std::function<bool(std::string_view key, std::string_view value)>& field);
 
+class TokenReader;
+
+// The readers of blocks that refuse a damaged token: a decimal integer token
+// as the writer writes ints and uints (false when the token is missing or is
+// no such number), and a number token (false only when it is missing; a
+// number too large for a float reads as 0).
+bool readIntToken(TokenReader& in, int32_t& v);
+bool readFloatToken(TokenReader& in, float& v);
+
 class TokenWriter {
  public:
   void writeInt(int64_t v);

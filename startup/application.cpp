@@ -238,7 +238,7 @@ ProjectResult openProject(const std::string& path) {
     auto image = std::make_shared<platform::Image>(loadBackgroundImage(*doc));
     if (image->width > 0 && image->height > 0) background = std::move(image);
   }
-  doc->pixelsPerCm = background ? 28.0f : 29.0f;
+  doc->pixelsPerCm = planUnitsPerCm(background != nullptr);
   doc->rescaleSprinklers();
   a.background = std::move(background);
   a.document = std::move(doc);

@@ -15,7 +15,7 @@
 NetworkOverlay makeNetworkOverlay(const network::Result& r, const CGraphicPlane& doc) {
   NetworkOverlay o;
   const auto& objects = doc.objects();
-  const double metresPerUnit = doc.scaleDenominator / (100.0 * doc.pixelsPerCm);
+  const double metresPerUnit = metresPerPlanUnit(doc.scaleDenominator, doc.pixelsPerCm);
   // Each stretch at the fastest any section drives it.
   std::map<std::tuple<int, int, long long>, size_t> stretch;
   bool first = true;

@@ -427,7 +427,7 @@ bool isWateredSurface(const CPrimitive& p) { return surfaceOf(p) == Surface::Tar
 std::vector<int> sectionSurfaces(const CGraphicPlane& doc, int sections) {
   sections = std::clamp(sections, 0, CSectionList::kMaxSections);
   std::vector<std::map<int, int>> votes(static_cast<size_t>(sections));
-  const double unitsPerMetre = 100.0 / doc.scaleDenominator * doc.pixelsPerCm;
+  const double unitsPerMetre = metresToPlanUnits(1.0, doc.scaleDenominator, doc.pixelsPerCm);
   std::vector<std::pair<const CPrimitive*, std::vector<PointD>>> areas;
   for (const auto& p : doc.terrain())
     if (!p->deleted && surfaceOf(*p) != Surface::Transparent) areas.emplace_back(p.get(), terrainPolygon(*p));
@@ -570,7 +570,7 @@ unsigned long long coverageFingerprint(const CGraphicPlane& doc) {
   mix(doc.pixelsPerCm);
   // The pipes decide the pressure each head works at.
   mix(static_cast<double>(network::fingerprint(doc)));
-  const double unitsPerMetre = 100.0 / doc.scaleDenominator * doc.pixelsPerCm;
+  const double unitsPerMetre = metresToPlanUnits(1.0, doc.scaleDenominator, doc.pixelsPerCm);
   for (const auto& o : doc.objects()) {
     Footprint f;
     if (!o || o->deleted || !footprintOf(*o, unitsPerMetre, f)) continue;
@@ -613,7 +613,7 @@ CoverageResult analyseCoverage(const CGraphicPlane& doc, const CoverageOptions& 
     result.error = platform::cp1250ToUtf8(platform::trCp("Coverage", "Bok komórki musi wynosić od 0,05 do 5 m."));
     return result;
   }
-  const double unitsPerMetre = 100.0 / doc.scaleDenominator * doc.pixelsPerCm;
+  const double unitsPerMetre = metresToPlanUnits(1.0, doc.scaleDenominator, doc.pixelsPerCm);
   if (!(unitsPerMetre > 0) || !std::isfinite(unitsPerMetre)) {
     result.ok = false;
     result.error = platform::cp1250ToUtf8(platform::trCp("Coverage", "Skala rysunku jest nieprawidłowa."));

@@ -405,7 +405,7 @@ ordered_json networkJson(const network::Result& r, const CGraphicPlane& doc) {
     }
     j["pipes"] = pipes;
     // Every junction and head point, in metres on the plan.
-    const double metresPerUnit = doc.scaleDenominator / (100.0 * doc.pixelsPerCm);
+    const double metresPerUnit = metresPerPlanUnit(doc.scaleDenominator, doc.pixelsPerCm);
     ordered_json nodes = ordered_json::array();
     for (const network::NodeResult& n : s.nodes)
       nodes.push_back({{"xM", rounded(n.at.x * metresPerUnit, 3)},

@@ -364,7 +364,7 @@ bool buildModelGarden(CGraphicPlane& doc, CPartix& cat, std::string& error) {
   doc.sourceCapacity = 5.0f;
   doc.hasWaterSource = 1;
   doc.climate = sampleClimate();
-  const double u = 100.0 / doc.scaleDenominator * doc.pixelsPerCm;  // plan units a metre
+  const double u = metresToPlanUnits(1.0, doc.scaleDenominator, doc.pixelsPerCm);  // plan units a metre
   auto m = [u](double x, double y) { return Point{static_cast<int>(std::lround(x * u)), static_cast<int>(std::lround(y * u))}; };
 
   // --- the site: 40 x 26 m -----------------------------------------------------
