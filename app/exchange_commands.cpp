@@ -75,9 +75,7 @@ bool ExchangeCommands::loadBackground() {
     platform::tell(cp(tr("Błąd pliku bitmapy.")), cp(tr("Błąd")), platform::MessageIcon::Error);
     return false;
   }
-  // With a background the plan has 28 plan units per centimetre.
-  doc.pixelsPerCm = kPictureUnitsPerCm;
-  application().background = image;
+  adoptBackground(image);
   view()->setBackground(std::move(image));
   return true;
 }

@@ -30,7 +30,11 @@ struct GradientSolver::Factorisation {
 };
 
 GradientSolver::GradientSolver(std::vector<int> unknown, int unknowns)
-    : unknown_(std::move(unknown)), unknowns_(unknowns), factorisation_(std::make_unique<Factorisation>()) {}
+    : unknown_(std::move(unknown)),
+      unknowns_(unknowns),
+      nodeDemand_(unknown_.size(), 0.0),
+      nodeSlope_(unknown_.size(), 0.0),
+      factorisation_(std::make_unique<Factorisation>()) {}
 
 GradientSolver::~GradientSolver() = default;
 
@@ -39,7 +43,8 @@ bool GradientSolver::solve(const std::vector<Pipe>& pipes, const std::vector<int
                            int& iterations) {
   const int nodeCount = static_cast<int>(unknown_.size());
   const int m = unknowns_;
-  std::vector<double> nodeDemand(nodeCount, 0.0), nodeSlope(nodeCount, 0.0);
+  std::vector<double>& nodeDemand = nodeDemand_;
+  std::vector<double>& nodeSlope = nodeSlope_;
   auto& solver = factorisation_->solver;
   const double qMin = 1e-6;
   for (iterations = 1; iterations <= kMaxIterations; ++iterations) {

@@ -41,6 +41,8 @@ class GradientSolver {
   struct Factorisation;
   std::vector<int> unknown_;
   int unknowns_;
+  // The demands and their slopes at each node, kept from solve to solve.
+  std::vector<double> nodeDemand_, nodeSlope_;
   std::unique_ptr<Factorisation> factorisation_;
 };
 

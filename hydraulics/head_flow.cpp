@@ -61,9 +61,7 @@ HeadFlow::HeadFlow(const CWBase& o, float scaleDenominator, float pixelsPerCm)
 
 HeadFlow::~HeadFlow() = default;
 
-double HeadFlow::at(double p) {
-  const float pressure = static_cast<float>(std::clamp(p, -100.0, 100.0));
-  if (pressure == last_) return lastFlow_;
+double HeadFlow::evaluate(float pressure) {
   last_ = pressure;
   float q = std::numeric_limits<float>::quiet_NaN();
   switch (type_) {

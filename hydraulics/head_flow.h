@@ -3,6 +3,7 @@
 // pressure at its point, as it evaluates itself from its catalogue tables.
 // The network solves flows and pressures together from these curves.
 
+#include <algorithm>
 #include <memory>
 
 #include "geometry/point.h"
@@ -31,8 +32,12 @@ class HeadFlow {
   HeadFlow(const CWBase& o, float scaleDenominator, float pixelsPerCm);
   ~HeadFlow();
 
-  // m3/h at `p` atm; NaN when the head has no flow there.
-  double at(double p);
+  // m3/h at `p` atm; NaN when the head has no flow there. The solver asks
+  // the same pressure again and again: that answer is kept.
+  double at(double p) {
+    const float pressure = static_cast<float>(std::clamp(p, -100.0, 100.0));
+    return pressure == last_ ? lastFlow_ : evaluate(pressure);
+  }
 
   // Whether the head's table gives it its lowest flow at `p`: a table that
   // is flat from the lowest pressure up to `p`. The lowest pressure of the
@@ -40,6 +45,8 @@ class HeadFlow {
   bool belowTable(double p, double& lowest);
 
  private:
+  double evaluate(float pressure);
+
   std::unique_ptr<CWBase> copy_;
   int type_;
   float sd_, ppc_;

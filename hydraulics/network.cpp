@@ -261,9 +261,9 @@ void SectionSolve::numberUnknowns() {
     }
   for (const Open& h : heads_)
     if (h.node != sourceNode_ && unknown_[h.node] < 0) unknown_[h.node] = unknowns_++;
+  // The solver reads only the pieces that carry water.
   pipes_.resize(g_.pieces.size());
-  for (size_t k = 0; k < g_.pieces.size(); ++k)
-    pipes_[k] = {nodeAt(g_.pieces[k].from), nodeAt(g_.pieces[k].to), g_.pieces[k].r};
+  for (int k : livePieces_) pipes_[k] = {nodeAt(g_.pieces[k].from), nodeAt(g_.pieces[k].to), g_.pieces[k].r};
   for (const Open& h : heads_) demands_.push_back({h.node, h.flow.get()});
   solver_ = std::make_unique<GradientSolver>(unknown_, unknowns_);
 }

@@ -250,6 +250,12 @@ ProjectResult openProject(const std::string& path) {
   return r;
 }
 
+void adoptBackground(std::shared_ptr<const platform::Image> image) {
+  Application& a = application();
+  if (a.document) a.document->pixelsPerCm = planUnitsPerCm(image != nullptr);
+  a.background = std::move(image);
+}
+
 ProjectResult saveOpenProject(const std::string& path) {
   Application& a = application();
   if (!a.document) return {false, platform::trCp("Startup", "Brak otwartego projektu."), platform::trCp("Startup", "Info!!")};

@@ -64,6 +64,10 @@ void newProject();
 // is kept in Application::background), any other 29; the rotary
 // sprinklers' radii then follow that scale and their reductions.
 ProjectResult openProject(const std::string& path);
+// The picture inserted under the open project's plan: kept in
+// Application::background, and the plan drawn at the 28 plan units per
+// centimetre of a plan over a picture.
+void adoptBackground(std::shared_ptr<const platform::Image> image);
 // Saves the open project under `path`.
 ProjectResult saveOpenProject(const std::string& path);
 void closeProject();
