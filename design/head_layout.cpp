@@ -12,6 +12,7 @@
 #include "hydraulics/network.h"
 #include "objects/sprinkler.h"
 #include "objects/static_sprinkler.h"
+#include "objects/symbols.h"
 #include "partix.h"
 #include "platform/i18n.h"
 #include "platform/recording_canvas.h"
@@ -164,6 +165,10 @@ class AreaLayout {
   void gridHeads(Attempt& a, double phase, Pattern pattern);
   void addFull(Attempt& a, PointD p) const;
   void addPart(Attempt& a, PointD p, PointD from, PointD to) const;
+  // A head on the outline moved along it (`tangent`) out of the way of a
+  // water source standing there: the laterals could not reach it past the
+  // source without touching it.
+  PointD clearOfTaps(PointD p, PointD tangent) const;
   const Emitter* nozzleFor(const Emitter& full, double arcDeg, double& used, float& reduction) const;
   void tryStrips();
   void score(Result& r);
@@ -204,6 +209,7 @@ class AreaLayout {
   Result out_;
   double unitsPerMetre_ = 0;
   std::vector<PointD> polygon_;
+  std::vector<PointD> taps_;  // the water sources, which pipes must pass clear of
   // Buildings, paving and water drawn over the area: no head stands on
   // them, and what falls on them is water lost.
   std::vector<const CPrimitive*> blockers_;
@@ -249,6 +255,9 @@ bool AreaLayout::checkArea() {
     twice += polygon_[j].x * polygon_[i].y - polygon_[i].x * polygon_[j].y;
   out_.areaM2 = std::abs(twice) / 2 / (unitsPerMetre_ * unitsPerMetre_);
   if (!(out_.areaM2 >= 1.0)) return fail(platform::trCp("Layout", "Obszar jest za mały na jakikolwiek zraszacz."));
+  for (const auto& o : doc_.objects())
+    if (!o->deleted && o->GetType() == kTypeValve && static_cast<const CWValve&>(*o).isWaterSource)
+      taps_.push_back({static_cast<const CWValve&>(*o).posUx, static_cast<const CWValve&>(*o).posUy});
   rotorBody_ = options_.body && options_.body->data && options_.body->kind == kKindSprinkler;
   staticBody_ = options_.body && options_.body->data && options_.body->kind == kKindStaticBody;
   if (!rotorBody_ && !staticBody_)
@@ -511,6 +520,20 @@ const Emitter* AreaLayout::nozzleFor(const Emitter& full, double arcDeg, double&
   return chosen;
 }
 
+PointD AreaLayout::clearOfTaps(PointD p, PointD tangent) const {
+  const double clear = 0.8 * unitsPerMetre_;
+  for (const PointD& tap : taps_) {
+    const double d = length(p - tap);
+    if (d >= clear) continue;
+    const PointD away = (p.x - tap.x) * tangent.x + (p.y - tap.y) * tangent.y >= 0 ? tangent : tangent * -1;
+    for (int step = 1; step <= 15; ++step) {
+      const PointD q = p + away * (0.1 * unitsPerMetre_ * step);
+      if (length(q - tap) >= clear && toOutline(q) < 0.05 * unitsPerMetre_) return q;
+    }
+  }
+  return p;
+}
+
 // A full circle nearer the outline than its throw may throw shorter too (as
 // far as the outline's heads may), so as not to carry water over it.
 void AreaLayout::addFull(Attempt& a, PointD p) const {
@@ -598,6 +621,7 @@ void AreaLayout::outlineHeads(Attempt& a) {
         e.a = tangent * -1;
         e.b = tangent;
       }
+      if (!e.corner) e.p = clearOfTaps(e.p, e.b);
       addPart(a, e.p, e.a, e.b);
     }
   }

@@ -104,11 +104,19 @@ struct Tree {
   std::map<int, std::vector<PointD>> extraTerminals;  // further terminals in a cell
 };
 
+// What another system's pipes make of a cell for a tree: free, crossed (a
+// pipe runs straight through it), or barred (a pipe turns, branches or ends
+// there, or the source stands there).
+enum Foreign : unsigned char { kFree = 0, kCrossed = 1, kBarred = 2 };
+
 // Grows the tree from `roots` to every terminal (Takahashi-Matsuyama on the
-// grid, with the cost of turning); `extra` adds to a cell's cost. The
+// grid, with the cost of turning); `extra` adds to a cell's cost. Where
+// another system's pipe lies (`foreign`), the tree may only cross it
+// straight, one cell at a time, and never branches from it: a pipe of the
+// tree never gets a vertex on another's, which the network would join. The
 // terminal no path reaches, or -1.
-int growTree(const Grid& g, const std::vector<float>& extra, const std::vector<Root>& roots,
-         const std::vector<Terminal>& terminals, Tree& tree) {
+int growTree(const Grid& g, const std::vector<float>& extra, const std::vector<unsigned char>& foreign,
+             const std::vector<Root>& roots, const std::vector<Terminal>& terminals, Tree& tree) {
   const int n = g.size();
   tree.parent.assign(n, -1);
   std::vector<int> inTree;  // the tree's cells, each once
@@ -141,6 +149,7 @@ int growTree(const Grid& g, const std::vector<float>& extra, const std::vector<R
     using Item = std::pair<float, int>;
     std::priority_queue<Item, std::vector<Item>, std::greater<Item>> queue;
     for (int c : inTree) {
+      if (foreign[c] != kFree) continue;  // no branch starts on another's pipe
       const int s = c * (kDirections + 1) + kDirections;
       dist[s] = 0;
       touched.push_back(s);
@@ -162,6 +171,10 @@ int growTree(const Grid& g, const std::vector<float>& extra, const std::vector<R
         if (ni < 0 || nj < 0 || ni >= g.cols || nj >= g.rows) continue;
         const int nc = nj * g.cols + ni;
         if (g.closed[nc] && !waiting[nc]) continue;
+        if (foreign[nc] == kBarred && !waiting[nc]) continue;
+        // Across another's pipe: straight on, into a free cell.
+        if (foreign[c] != kFree && (from == kDirections || from != k || foreign[nc] != kFree)) continue;
+        if (foreign[nc] != kFree && waiting[nc]) continue;
         const float step = g.cost[nc] + extra[nc] + (from != kDirections && from != k ? kTurn : 0.0f);
         const int ns = nc * (kDirections + 1) + k;
         if (d + step < dist[ns]) {
@@ -273,7 +286,18 @@ struct Box {
   PointD inlet;
   std::vector<size_t> members;  // work indices
   PointD along, away;
+  bool bySource = false;  // its laterals leave on the side away from the source
 };
+
+// The valves a box holds at most; a manifold of more takes further boxes.
+constexpr size_t kValvesPerBox = 6;
+// Sections whose nearest head lies within this of the source (metres) have
+// their valves in the boxes by the source; one farther has a box by its
+// heads.
+constexpr double kManifoldReachM = 40.0;
+// Who lays a pipe through a cell: nobody, a section, the main (and the
+// manifolds), or more than one.
+constexpr int kNobody = -1, kMain = -2, kSeveral = -3;
 
 // Routing as a sequence of steps over one plan: the source and the
 // catalogue's choices, the sections to pipe, the grid, the valve boxes, the
@@ -309,6 +333,11 @@ class Router {
   void baseCosts(std::vector<float>& extra) const {
     for (int c = 0; c < g_.size(); ++c) extra[c] = taken_[c] + (reserved_[c] ? 1e6f : 0.0f);
   }
+  // A run of `owner` (a section, or kMain) through the grid: the cells it
+  // passes and the cells of its vertices.
+  void claim(const std::vector<PointD>& run, int owner);
+  // The cells of other owners' pipes as a tree of `owner` finds them.
+  void foreignFor(int owner, std::vector<unsigned char>& foreign) const;
 
   const CGraphicPlane& doc_;
   const CDBSets* sets_;
@@ -327,6 +356,8 @@ class Router {
   std::vector<std::pair<int, PointD>> allHeads_;  // section, point
   std::vector<float> taken_;                      // pipes already there
   std::vector<char> reserved_;                    // the boxes' cells
+  std::vector<int> pipeOwner_, vertexOwner_;      // who lays pipes through a cell, who turns there
+  std::vector<unsigned char> foreign_;
   std::vector<Box> boxes_;
   std::vector<float> extra_;
 };
@@ -428,6 +459,27 @@ bool Router::chooseValveType() {
   return true;
 }
 
+void Router::claim(const std::vector<PointD>& run, int owner) {
+  auto take = [owner](int& cell) { cell = cell == kNobody || cell == owner ? owner : kSeveral; };
+  for (size_t k = 1; k < run.size(); ++k) g_.along(run[k - 1], run[k], [&](int c) { take(pipeOwner_[c]); });
+  for (const PointD& v : run) take(vertexOwner_[g_.at(v)]);
+}
+
+void Router::foreignFor(int owner, std::vector<unsigned char>& foreign) const {
+  foreign.assign(g_.size(), kFree);
+  for (int c = 0; c < g_.size(); ++c) {
+    if (vertexOwner_[c] != kNobody && vertexOwner_[c] != owner) foreign[c] = kBarred;
+    else if (pipeOwner_[c] != kNobody && pipeOwner_[c] != owner) foreign[c] = kCrossed;
+  }
+  // A lateral keeps off the source's cell (the grid's cells are centred on
+  // the source): the source there would feed it past its valve.
+  if (owner != kMain) foreign[g_.at(sourceAt_)] = kBarred;
+  // No pipe runs through a valve box: a pipe starting at a valve would become
+  // that valve's outlet. The trees' own starts and ends are freed by them.
+  for (int c = 0; c < g_.size(); ++c)
+    if (reserved_[c]) foreign[c] = kBarred;
+}
+
 void Router::makeGrid() {
   // The grid over the plan: its areas, heads, pipes and the source.
   double x0 = sourceAt_.x, y0 = sourceAt_.y, x1 = sourceAt_.x, y1 = sourceAt_.y;
@@ -485,17 +537,24 @@ void Router::makeGrid() {
   for (const auto& o : objects_)
     if (!o->deleted && isConsumer(o->GetType())) allHeads_.push_back({o->GetSectionNo(), network::placeOf(*o)});
   taken_.assign(g.size(), 0.0f);
+  pipeOwner_.assign(g.size(), kNobody);
+  vertexOwner_.assign(g.size(), kNobody);
   for (const auto& o : objects_) {
     if (o->deleted || o->GetType() != kTypePipe) continue;
     const auto& p = static_cast<const CWPipe&>(*o);
     for (size_t k = 1; k < p.verticesU.size(); ++k) g.along(p.verticesU[k - 1], p.verticesU[k], [&](int c) { taken_[c] = kTaken; });
+    const int section = p.GetSectionNo();
+    claim(p.verticesU, section >= 0 && section < kNoSection ? section : kMain);
   }
 }
 
 bool Router::placeBoxes() {
   const Grid& g = g_;
-  // The valves: a box near each section's heads toward the source; sections
-  // whose boxes come within 6 m share the first.
+  // The valves: the sections near the source have theirs in boxes by the
+  // source, a manifold of up to six valves each; a section far from it a box
+  // near its heads toward the source, shared by the sections whose boxes come
+  // within 6 m.
+  std::vector<size_t> bySource;
   for (size_t k = 0; k < work_.size(); ++k) {
     Work& w = work_[k];
     for (Terminal& t : w.heads) t.cell = g.at(t.at);
@@ -504,6 +563,10 @@ bool Router::placeBoxes() {
     for (const Terminal& t : w.heads)
       if (distance(t.at, sourceAt_) < distance(nearest->at, sourceAt_)) nearest = &t;
     const double gap = distance(nearest->at, sourceAt_);
+    if (gap <= kManifoldReachM * unitsPerMetre_) {
+      bySource.push_back(k);
+      continue;
+    }
     PointD at = nearest->at;
     if (gap > 0) {
       const double step = std::min(2 * unitsPerMetre_, gap / 2);
@@ -511,36 +574,68 @@ bool Router::placeBoxes() {
     }
     bool joined = false;
     for (Box& b : boxes_)
-      if (distance(b.inlet, at) <= 6 * unitsPerMetre_) {
+      if (distance(b.inlet, at) <= 6 * unitsPerMetre_ && b.members.size() < kValvesPerBox) {
         b.members.push_back(k);
         joined = true;
         break;
       }
     if (!joined) boxes_.push_back({at, {k}, {}, {}});
   }
-  // Each box: the inlet on a free cell with room for its valves in a row
-  // along the axis across the way to the source, the laterals leaving on the
-  // far side.
+  for (size_t first = 0; first < bySource.size(); first += kValvesPerBox) {
+    // A box a metre and a half from the source toward its sections' heads.
+    const std::vector<size_t> members(bySource.begin() + static_cast<std::ptrdiff_t>(first),
+                                      bySource.begin() + static_cast<std::ptrdiff_t>(
+                                                             std::min(bySource.size(), first + kValvesPerBox)));
+    PointD centre{0, 0};
+    size_t count = 0;
+    for (size_t k : members)
+      for (const Terminal& t : work_[k].heads) centre.x += t.at.x, centre.y += t.at.y, ++count;
+    centre = {centre.x / static_cast<double>(count), centre.y / static_cast<double>(count)};
+    const double gap = distance(centre, sourceAt_);
+    const PointD toHeads = gap > 0 ? PointD{(centre.x - sourceAt_.x) / gap, (centre.y - sourceAt_.y) / gap} : PointD{1, 0};
+    const double step = std::min(1.5 * unitsPerMetre_, gap / 2);
+    Box b{{sourceAt_.x + toHeads.x * step, sourceAt_.y + toHeads.y * step}, members, {}, {}, true};
+    // The manifold across the way to the heads.
+    const bool alongX = std::abs(toHeads.y) >= std::abs(toHeads.x);
+    b.along = alongX ? PointD{1, 0} : PointD{0, 1};
+    boxes_.push_back(b);
+  }
+  // Each box: the inlet on a free cell with room for its valves in a row,
+  // the laterals leaving on the side of its heads.
   reserved_.assign(g.size(), 0);
   const double valveStep = 2 * g.cell;
+  // No box stands on a head.
+  std::vector<char> nearHead(g.size(), 0);
+  for (const auto& head : allHeads_) g.around(head.second, clearance_, [&](int c) { nearHead[c] = 1; });
   for (Box& b : boxes_) {
     const int n = static_cast<int>(b.members.size());
-    const PointD toSource{sourceAt_.x - b.inlet.x, sourceAt_.y - b.inlet.y};
-    const bool alongX = std::abs(toSource.y) >= std::abs(toSource.x);
-    b.along = alongX ? PointD{1, 0} : PointD{0, 1};
-    b.away = alongX ? PointD{0, toSource.y > 0 ? -1.0 : 1.0} : PointD{toSource.x > 0 ? -1.0 : 1.0, 0};
+    if (b.along.x == 0 && b.along.y == 0) {
+      const PointD toSource{sourceAt_.x - b.inlet.x, sourceAt_.y - b.inlet.y};
+      const bool alongX = std::abs(toSource.y) >= std::abs(toSource.x);
+      b.along = alongX ? PointD{1, 0} : PointD{0, 1};
+      b.away = alongX ? PointD{0, toSource.y > 0 ? -1.0 : 1.0} : PointD{toSource.x > 0 ? -1.0 : 1.0, 0};
+    }
     // A box stands on open ground where it can, on paving only where not.
     bool onOpenGround = true;
     auto cellsFor = [&](PointD inlet, std::vector<int>& cells) {
+      // By the source the laterals leave on the side away from it.
+      if (b.bySource) {
+        const double side = (inlet.x - sourceAt_.x) * b.along.y - (inlet.y - sourceAt_.y) * b.along.x;
+        b.away = side >= 0 ? PointD{b.along.y, -b.along.x} : PointD{-b.along.y, b.along.x};
+      }
       cells.clear();
       cells.push_back(g.at(inlet));
       for (int k = 1; k <= n; ++k) {
         const PointD v{inlet.x + b.along.x * valveStep * k, inlet.y + b.along.y * valveStep * k};
         for (int m = 0; m <= 2; ++m) cells.push_back(g.at({v.x + b.away.x * g.cell * m, v.y + b.away.y * g.cell * m}));
         cells.push_back(g.at({v.x - b.along.x * g.cell, v.y - b.along.y * g.cell}));
+        cells.push_back(g.at({v.x + b.along.x * g.cell, v.y + b.along.y * g.cell}));
       }
+      // The source and the cells round it stay free for the main to leave by.
       for (int c : cells)
-        if (g.closed[c] || reserved_[c] || (onOpenGround && g.cost[c] != kOpen)) return false;
+        if (g.closed[c] || reserved_[c] || nearHead[c] || (onOpenGround && g.cost[c] != kOpen) ||
+            distance(g.centre(c), sourceAt_) < 1.5 * g.cell)
+          return false;
       return true;
     };
     // The nearest cell centre (spiralling out) where all of it fits.
@@ -564,14 +659,25 @@ bool Router::placeBoxes() {
     for (int c : cells) reserved_[c] = 1;
     const PointD last{b.inlet.x + b.along.x * valveStep * n, b.inlet.y + b.along.y * valveStep * n};
     out_.pipes.push_back({{b.inlet, last}, mainType_, kNoSection});
-    if (boxType_)
-      out_.boxes.push_back({{(b.inlet.x + last.x) / 2 + b.along.x * valveStep / 2, (b.inlet.y + last.y) / 2 + b.along.y * valveStep / 2},
-                            boxType_});
+    claim({b.inlet, last}, kMain);
     for (int k = 0; k < n; ++k) {
       Work& w = work_[b.members[k]];
       w.valveAt = {b.inlet.x + b.along.x * valveStep * (k + 1), b.inlet.y + b.along.y * valveStep * (k + 1)};
       out_.valves.push_back({w.valveAt, valveType_, w.section});
     }
+    if (!boxType_) continue;
+    // The box drawn round its valves' symbols (ten plan units each way of a
+    // valve) with a margin; the inlet, a step before the first, outside it.
+    const double h = 15;
+    const PointD first{b.inlet.x + b.along.x * valveStep, b.inlet.y + b.along.y * valveStep};
+    const PointD across{b.along.y, -b.along.x};  // the box's second side, as a turned box lays it
+    NewBox box;
+    box.type = boxType_;
+    box.at = {first.x - b.along.x * h - across.x * h, first.y - b.along.y * h - across.y * h};
+    box.widthU = (n - 1) * valveStep + 2 * h;
+    box.lengthU = 2 * h;
+    box.along = b.along;
+    out_.boxes.push_back(box);
   }
   return true;
 }
@@ -617,10 +723,20 @@ bool Router::routeLaterals() {
       extra[c] = 0;
       out_.pipes.push_back({{w.valveAt, g.centre(c)}, lateralType_, w.section});
       summary.lateralM += distance(w.valveAt, g.centre(c)) * metresPerUnit_;
+      // Its first run leaves the manifold at the valve: only the far end is
+      // the section's own.
+      claim({g.centre(c)}, w.section);
     }
     for (const Terminal& t : w.heads) extra[t.cell] = 0;
+    // No lateral passes another section's head: it would cut that head off.
+    foreignFor(w.section, foreign_);
+    for (const auto& [section, at] : allHeads_)
+      if (section != w.section) g.around(at, clearance_, [&](int c) { foreign_[c] = kBarred; });
+    for (const Terminal& t : w.heads)
+      if (foreign_[t.cell] == kBarred) foreign_[t.cell] = kFree;
+    for (const Root& r : roots) foreign_[r.cell] = kFree;
     Tree tree;
-    const int lost = growTree(g, extra, roots, w.heads, tree);
+    const int lost = growTree(g, extra, foreign_, roots, w.heads, tree);
     if (lost >= 0) {
       const CWBase& o = *objects_[w.heads[lost].object];
       out_.errorObject = w.heads[lost].object;
@@ -633,6 +749,7 @@ bool Router::routeLaterals() {
     for (std::vector<PointD>& run : pipesOf(g, tree)) {
       summary.lateralM += lengthOf(run) * metresPerUnit_;
       for (size_t k = 1; k < run.size(); ++k) g.along(run[k - 1], run[k], [&](int c) { taken_[c] = kTaken; });
+      claim(run, w.section);
       out_.pipes.push_back({std::move(run), lateralType_, w.section});
     }
     out_.sections.push_back(summary);
@@ -665,12 +782,17 @@ bool Router::routeMain() {
   for (const Terminal& t : inlets) extra[t.cell] = 0;
   std::vector<Root> roots = {{g.at(sourceAt_), sourceAt_}};
   extra[roots.front().cell] = 0;
+  foreignFor(kMain, foreign_);
+  for (const auto& head : allHeads_) g.around(head.second, clearance_, [&](int c) { foreign_[c] = kBarred; });
+  for (const Terminal& t : inlets) foreign_[t.cell] = kFree;
+  foreign_[roots.front().cell] = kFree;
   Tree tree;
-  if (growTree(g, extra, roots, inlets, tree) >= 0)
+  if (growTree(g, extra, foreign_, roots, inlets, tree) >= 0)
     return fail(platform::trCp("Routing", "Od źródła wody do studzienki zaworów nie da się poprowadzić rury: drogę "
                                           "zamykają budynki albo woda."));
   for (std::vector<PointD>& run : pipesOf(g, tree)) {
     out_.mainM += lengthOf(run) * metresPerUnit_;
+    claim(run, kMain);
     out_.pipes.push_back({std::move(run), mainType_, kNoSection});
   }
   return true;
@@ -692,6 +814,16 @@ std::vector<CWBase*> apply(CGraphicPlane& doc, const Result& result) {
   for (const NewBox& b : result.boxes) {
     auto box = std::make_unique<CWValveBox>();
     box->elem = b.type;
+    if (b.widthU > 0 && b.lengthU > 0) {
+      box->widthU = static_cast<float>(b.widthU);
+      box->lengthU = static_cast<float>(b.lengthU);
+      // Turned as dragging its handle turns it: the width along `along`.
+      const float c = static_cast<float>(b.along.x), s = static_cast<float>(b.along.y);
+      box->turn11 = c;
+      box->turn12 = s;
+      box->turn21 = s;
+      box->turn22 = -c;
+    }
     box->PlaceAt(pixels(b.at), zoom);
     added.push_back(doc.addObject(kTypeValveBox, std::move(box)));
   }

@@ -53,9 +53,13 @@ struct NewValve {
   CElem* type = nullptr;
   int section = 0;
 };
+// A valve box drawn as a rectangle from its corner `at`: `widthU` along
+// `along`, `lengthU` across it (plan units); without a size, the box's own.
 struct NewBox {
   PointD at;
   CElem* type = nullptr;
+  double widthU = 0, lengthU = 0;
+  PointD along{1, 0};
 };
 
 struct SectionRoute {

@@ -389,6 +389,81 @@ void SectionSolve::requiredSourcePressure() {
   Q_ = keptQ;
 }
 
+// Heads a section's water reaches past its valve: for each section, with its
+// own valves closed and every other valve open, the heads of the section the
+// source still reaches run whenever another section runs. For each such
+// head the way back to the source is followed to where it leaves the pipes
+// of the head's section. One report for each section and meeting pipe.
+void findBypasses(const CGraphicPlane& doc, const Graph& g, Result& out) {
+  std::vector<int> sections;
+  for (const Consumer& c : g.consumers)
+    if (c.point >= 0 && c.section != kNoSection && c.section >= 0 &&
+        std::find(sections.begin(), sections.end(), c.section) == sections.end())
+      sections.push_back(c.section);
+  std::sort(sections.begin(), sections.end());
+  const auto& objects = doc.objects();
+  std::vector<std::vector<int>> around(g.nodeCount);
+  std::vector<int> via(g.nodeCount);
+  for (int section : sections) {
+    Joins open;
+    for (int n = 0; n < g.nodeCount; ++n) open.add();
+    for (const Valve& v : g.valves)
+      if (v.inlet >= 0 && v.section != section) open.join(g.node[v.inlet], g.node[v.outlet]);
+    auto nodeAt = [&](int point) { return open.find(g.node[point]); };
+    for (auto& a : around) a.clear();
+    for (size_t k = 0; k < g.pieces.size(); ++k) {
+      const int a = nodeAt(g.pieces[k].from), b = nodeAt(g.pieces[k].to);
+      if (a == b) continue;
+      around[a].push_back(static_cast<int>(k));
+      around[b].push_back(static_cast<int>(k));
+    }
+    // Breadth first from the source, each node remembering the piece it was
+    // reached by.
+    const int source = nodeAt(g.source);
+    std::fill(via.begin(), via.end(), -2);
+    via[source] = -1;
+    std::vector<int> queue{source};
+    for (size_t qi = 0; qi < queue.size(); ++qi)
+      for (int k : around[queue[qi]]) {
+        const int a = nodeAt(g.pieces[k].from), b = nodeAt(g.pieces[k].to);
+        const int other = a == queue[qi] ? b : a;
+        if (via[other] == -2) via[other] = k, queue.push_back(other);
+      }
+    std::vector<int> told;  // meeting pipes of this section
+    for (const Consumer& c : g.consumers) {
+      if (c.point < 0 || c.section != section) continue;
+      int n = nodeAt(c.point);
+      if (via[n] == -2) continue;
+      // Toward the source until a piece of another section, or the source.
+      int meeting = -1;
+      PointD at = g.points[c.point];
+      for (int k = via[n]; k >= 0; k = via[n]) {
+        const Piece& p = g.pieces[k];
+        const int object = g.links[p.link].object;
+        const bool fromHere = nodeAt(p.from) == n;
+        meeting = object;
+        if (objects[object]->GetSectionNo() != section) {
+          at = g.points[fromHere ? p.from : p.to];
+          break;
+        }
+        at = g.points[fromHere ? p.to : p.from];
+        n = nodeAt(fromHere ? p.to : p.from);
+      }
+      if (std::find(told.begin(), told.end(), meeting) != told.end()) continue;
+      told.push_back(meeting);
+      out.bypasses.push_back({section, c.object, meeting, at});
+      const CWBase& head = *objects[c.object];
+      warn(out.warnings, "bypass", c.object,
+           platform::substituted(
+               platform::trCp("Network", "Sekcja %1 jest zasilana z pominięciem swojego zaworu: %2 %3 łączy się ze "
+                                         "źródłem przez rurę „%4” w %5. Ta głowica pracuje także wtedy, gdy pracuje "
+                                         "inna sekcja."),
+               {std::to_string(section + 1), kindName(head), placeText(placeOf(head), g.metresPerUnit),
+                meeting >= 0 ? pipeName(*objects[meeting]) : std::string(), placeText(at, g.metresPerUnit)}));
+    }
+  }
+}
+
 // The sections asked for: one, or every section of the table (or of the
 // objects' section numbers).
 std::vector<int> sectionsToSolve(const Options& options, const Graph& g) {
@@ -410,6 +485,7 @@ Result analyse(const CGraphicPlane& doc, const CDBSets* sets, const Options& opt
   Result out;
   Graph graph;
   if (!buildGraph(doc, sets, options, graph, out)) return out;
+  findBypasses(doc, graph, out);
   for (int s : sectionsToSolve(options, graph)) out.sections.push_back(SectionSolve(doc, graph, s).run());
   out.ok = true;
   return out;

@@ -55,7 +55,7 @@ constexpr double kMaxPressureSpreadPct = 20.0;
 
 struct Warning {
   // unconnected, island, noSection, noHeads, untypedPipe, badDiameter, noFlowTable,
-  // fast, lowPressure, spread, capacity, notConverged
+  // fast, lowPressure, spread, capacity, notConverged, bypass
   std::string kind;
   int object = -1;   // index in the document's object list, -1 for none
   std::string text;  // Windows-1250
@@ -105,6 +105,17 @@ struct SectionResult {
   std::vector<Warning> warnings;
 };
 
+// A head of a section that the source reaches with every section valve
+// closed: it runs whenever any section runs. `pipe` is where its way to the
+// source leaves the section's own pipes (the main, another section's pipe,
+// or its own pipe where that touches the source), at `at`.
+struct Bypass {
+  int section = 0;
+  int head = -1;  // indices in the document's object list
+  int pipe = -1;
+  PointD at;      // plan units
+};
+
 struct Result {
   bool ok = false;
   std::string error;  // Windows-1250, when not ok
@@ -113,6 +124,9 @@ struct Result {
   // are open, and what is wrong in the plan as a whole.
   std::vector<int> unconnected;
   std::vector<Warning> warnings;
+  // Heads fed past their section's valve, one for each such section and
+  // way (each also warned of, kind "bypass").
+  std::vector<Bypass> bypasses;
 };
 
 // Recognises the network on the plan and solves the asked sections. `sets`

@@ -10,6 +10,7 @@
 #include "hydraulics/friction.h"
 #include "hydraulics/head_flow.h"
 #include "objects/cable_set.h"
+#include "objects/catalogue_lookup.h"
 #include "objects/polylines.h"
 #include "objects/symbols.h"
 #include "partix.h"
@@ -26,6 +27,11 @@ std::string placeText(PointD u, double metresPerUnit) {
 std::string kindName(const CWBase& o) {
   std::string name = o.GetKindName();
   return name.empty() ? platform::trCp("Network", "Obiekt") : name;
+}
+
+std::string pipeName(const CWBase& pipe) {
+  const std::string name = elementName(pipe.elem);
+  return name.empty() ? kindName(pipe) : name;
 }
 
 namespace {

@@ -96,5 +96,7 @@ bool buildGraph(const CGraphicPlane& doc, const CDBSets* sets, const Options& op
 // A place as the messages give it, "(x; y m)", and an object's kind.
 std::string placeText(PointD u, double metresPerUnit);
 std::string kindName(const CWBase& o);
+// A pipe by its catalogue type, or by its kind when it has none.
+std::string pipeName(const CWBase& pipe);
 
 }  // namespace network

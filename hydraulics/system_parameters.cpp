@@ -6,6 +6,7 @@
 #include "document/graphic_plane.h"
 #include "objects/polylines.h"
 #include "objects/static_sprinkler.h"
+#include "objects/symbols.h"
 #include "platform/i18n.h"
 #include "platform/message_sink.h"
 #include "platform/numtext.h"
@@ -131,4 +132,19 @@ SystemParametersView systemParametersView(const CGraphicPlane& doc, const CSecti
     view.sections.push_back(std::move(row));
   }
   return view;
+}
+
+CWValve* addWaterSource(CGraphicPlane& doc, PointD at, const SourceParameters& parameters) {
+  if (!doc.hasWaterSource) {
+    doc.sourcePressure = parameters.pressure;
+    doc.sourceCapacity = parameters.capacity;
+  }
+  auto v = std::make_unique<CWValve>();
+  v->elem = nullptr;
+  v->scale = 1.0 / doc.zoom;
+  v->PlaceAt({static_cast<int>(std::lround(at.x * doc.zoom)), static_cast<int>(std::lround(at.y * doc.zoom))}, doc.zoom);
+  v->SetWaterSource(1);
+  auto* added = static_cast<CWValve*>(doc.addObject(kTypeValve, std::move(v)));
+  doc.hasWaterSource = 1;
+  return added;
 }

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "geometry/point.h"
+
 class CGraphicPlane;
 class CSectionList;
 
@@ -26,6 +28,12 @@ bool sourceParametersValid(const SourceParameters& p);
 // (zero, negative, not a number) are reported and change nothing. Returns
 // whether the document changed.
 bool ChangeSourceParameters(CGraphicPlane& doc, const std::optional<SourceParameters>& accepted);
+
+class CWValve;
+// A water source put at `at` (plan units), as the water source tool puts it:
+// the plan's first source sets the pressure and capacity, a further one
+// shares them. The source added.
+CWValve* addWaterSource(CGraphicPlane& doc, PointD at, const SourceParameters& parameters);
 
 // What one section asks of the source.
 struct SectionSummary {

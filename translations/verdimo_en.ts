@@ -4668,6 +4668,10 @@ colour:</translation>
         <source>Źródło wody jest za słabe dla sekcji %1: potrzeba %2 atm.</source>
         <translation>The water source pressure is too low for zone %1: %2 atm is needed.</translation>
     </message>
+    <message>
+        <source>Sekcja %1 jest zasilana z pominięciem swojego zaworu: %2 %3 łączy się ze źródłem przez rurę „%4” w %5. Ta głowica pracuje także wtedy, gdy pracuje inna sekcja.</source>
+        <translation>Zone %1 is fed past its valve: %2 %3 connects to the source through the pipe “%4” at %5. This head also runs whenever another zone runs.</translation>
+    </message>
 </context>
 <context>
     <name>NozzleCurve</name>

@@ -21,6 +21,7 @@
 #include "objects/symbols.h"
 #include "partix.h"
 #include "platform/recording_canvas.h"
+#include "platform/textcodec.h"
 #include "sections/section_list.h"
 #include "tests/support/program.h"
 #include "tests/support/scene_builder.h"
@@ -143,6 +144,41 @@ TEST_F(PipeRouting, EveryHeadIsJoinedRoundTheHouseOnItsOwnSectionsValveAndSizedW
   const routing::Result again = routing::route(doc, nullptr, options());
   EXPECT_FALSE(again.ok);
   EXPECT_EQ(pipesText(), before);
+}
+
+TEST_F(PipeRouting, ALawnRoundAHouseIsFedOnlyThroughItsValvesInOneBoxByTheTap) {
+  // A lawn all round a house, the tap on the house's wall: the laterals
+  // must pass the tap and the main without touching them.
+  const CPrimitive* lawn = rect(kFillLawn, 0, 0, 30, 22);
+  rect(kFillBuilding, 8, 6, 20, 14);
+  source(14, 14.3);
+  heads(*lawn, "AQ1002", layout::NozzleKind::Any);
+  zone();
+  ASSERT_GE(sections.count(), 3);
+  const routing::Piped piped = routing::routeAndSize(doc, nullptr, options());
+  ASSERT_TRUE(piped.ok) << piped.error;
+  const network::Result net = network::analyse(doc, nullptr);
+  ASSERT_TRUE(net.ok) << net.error;
+  EXPECT_TRUE(net.unconnected.empty());
+  for (const network::Warning& w : net.warnings) EXPECT_NE(w.kind, "bypass") << platform::cp1250ToUtf8(w.text);
+  // One box by the tap, every valve drawn inside it.
+  ASSERT_EQ(piped.route.boxes.size(), 1u);
+  const CWValveBox* box = nullptr;
+  std::vector<const CWValve*> valves;
+  for (const auto& o : doc.objects()) {
+    if (o->deleted) continue;
+    if (o->GetType() == kTypeValveBox) box = static_cast<const CWValveBox*>(o.get());
+    if (o->GetType() == kTypeValve && !static_cast<const CWValve&>(*o).isWaterSource)
+      valves.push_back(static_cast<const CWValve*>(o.get()));
+  }
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(valves.size(), static_cast<size_t>(sections.count()));
+  std::vector<PointD> outline;
+  for (const Point& c : box->corners()) outline.push_back({static_cast<double>(c.x), static_cast<double>(c.y)});
+  for (const CWValve* v : valves) {
+    EXPECT_TRUE(insidePolygon(outline, {v->posUx, v->posUy})) << v->posUx / kU << " " << v->posUy / kU;
+    EXPECT_LT(std::hypot(v->posUx / kU - 14, v->posUy / kU - 14.3), 6.0);
+  }
 }
 
 TEST_F(PipeRouting, TheSameRouteEachTime) {

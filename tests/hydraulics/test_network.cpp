@@ -275,6 +275,64 @@ TEST_F(Network, SectionsAreSolvedWithOnlyTheirOwnHeadsOpen) {
   EXPECT_TRUE(r.unconnected.empty());
 }
 
+TEST_F(Network, AHeadFedPastItsValveIsToldWithItsSectionAndWhereTheWaysMeet) {
+  // The header of the test above, well piped: nothing is fed past a valve.
+  source({0, 0});
+  CWPipe* main = pipe({{0, 0}, {10, 0}});
+  pipe({{10, 0}, {10, 4}});
+  valve({10, 2}, 0);
+  valve({10, 4}, 1);
+  CWPipe* lateralA = pipe({{10, 2}, {20, 2}});
+  CWPipe* lateralB = pipe({{10, 4}, {20, 4}});
+  lateralA->SetSectionNo(0);
+  lateralB->SetSectionNo(1);
+  fixedHead({20, 2}, 0);
+  CWBase* b = fixedHead({20, 4}, 1);
+  EXPECT_TRUE(solve(2).bypasses.empty());
+
+  // A pipe of section 2 ending on the main: its heads run whenever the
+  // source does, and section 1's as well as they run.
+  CWPipe* shortcut = pipe({{20, 4}, {22, 4}, {22, -3}, {5, -3}, {5, 0}});
+  shortcut->SetSectionNo(1);
+  network::Result r = solve(2);
+  ASSERT_TRUE(r.ok) << r.error;
+  ASSERT_EQ(r.bypasses.size(), 1u);
+  EXPECT_EQ(r.bypasses[0].section, 1);
+  EXPECT_EQ(r.bypasses[0].head, indexOf(b));
+  EXPECT_EQ(r.bypasses[0].pipe, indexOf(main));
+  EXPECT_NEAR(r.bypasses[0].at.x, 5 * kU, 1e-6);
+  EXPECT_NEAR(r.bypasses[0].at.y, 0, 1e-6);
+  int told = 0;
+  for (const network::Warning& w : r.warnings)
+    if (w.kind == "bypass") {
+      ++told;
+      EXPECT_EQ(w.object, indexOf(b));
+      EXPECT_NE(w.text.find(platform::utf8ToCp1250("Sekcja 2")), std::string::npos) << w.text;
+    }
+  EXPECT_EQ(told, 1);
+
+  // The two laterals joined instead: each section's valve feeds the other's
+  // head too.
+  shortcut->deleted = 1;
+  CWPipe* cross = pipe({{15, 4}, {15, 2}});
+  cross->SetSectionNo(1);
+  r = solve(2);
+  ASSERT_EQ(r.bypasses.size(), 2u);
+  EXPECT_EQ(r.bypasses[0].section, 0);
+  EXPECT_EQ(r.bypasses[0].pipe, indexOf(cross));
+  EXPECT_EQ(r.bypasses[1].section, 1);
+  EXPECT_EQ(r.bypasses[1].pipe, indexOf(lateralA));
+
+  // A lateral running through the source's point: fed with every valve shut.
+  cross->deleted = 1;
+  CWPipe* throughSource = pipe({{20, 4}, {20, 6}, {0, 6}, {0, -2}});
+  throughSource->SetSectionNo(1);
+  r = solve(2);
+  ASSERT_EQ(r.bypasses.size(), 1u);
+  EXPECT_EQ(r.bypasses[0].pipe, indexOf(throughSource));
+  EXPECT_NEAR(r.bypasses[0].at.x, 0, 1e-6);
+}
+
 TEST_F(Network, WhatIsWrongInThePlanIsToldByName) {
   // No water source at all.
   pipe({{0, 0}, {10, 0}});

@@ -15,6 +15,7 @@
 #include "exchange/svg_export.h"
 #include "hydraulics/hydraulics_report.h"
 #include "hydraulics/network.h"
+#include "hydraulics/system_parameters.h"
 #include "platform/canvas_qpainter.h"
 #include "printing/print_layout.h"
 #include "sections/connection_sets.h"
@@ -419,6 +420,7 @@ ordered_json networkJson(const network::Result& r, const CGraphicPlane& doc) {
   ordered_json unconnected = ordered_json::array();
   for (int o : r.unconnected) unconnected.push_back({{"object", live(o)}});
   out["unconnected"] = unconnected;
+  out["bypasses"] = bypassesJson(r, doc, live);
   out["warnings"] = warningsJson(r.warnings, live);
   return out;
 }
@@ -452,6 +454,56 @@ int runNetworkCommand(int argc, char** argv) {
 }
 
 // The group's commands, in the order the help lists them.
+// "X,Y" in metres; nothing when it is no such pair.
+std::optional<PointD> metresPair(const std::string& text) {
+  const size_t comma = text.find(',');
+  if (comma == std::string::npos) return std::nullopt;
+  double x = 0, y = 0;
+  const auto a = std::from_chars(text.data(), text.data() + comma, x);
+  const auto b = std::from_chars(text.data() + comma + 1, text.data() + text.size(), y);
+  if (a.ec != std::errc() || a.ptr != text.data() + comma || b.ec != std::errc() ||
+      b.ptr != text.data() + text.size() || !std::isfinite(x) || !std::isfinite(y) || std::abs(x) > 1e6 ||
+      std::abs(y) > 1e6)
+    return std::nullopt;
+  return PointD{x, y};
+}
+
+int runSourceCommand(int argc, char** argv) {
+  std::vector<std::string> valued = kCommonOptions;
+  valued.insert(valued.end(), {"--at", "--pressure", "--capacity", "-o"});
+  Options options(argc, argv, 2, valued);
+  options.allowOnly(valued);
+  applyCommonOptions(options);
+  if (options.positional().size() != 1) throw UsageError("source needs PROJECT");
+  const auto out = options.value("-o");
+  if (!out) throw UsageError("source needs -o OUT.prj");
+  const auto at = options.value("--at");
+  const std::optional<PointD> metres = at ? metresPair(*at) : std::nullopt;
+  if (!metres) throw UsageError("source needs --at X,Y (metres)");
+  const auto pressure = options.number("--pressure");
+  const auto capacity = options.number("--capacity");
+  startOrFail(options);
+  openOrFail(options.positional()[0]);
+  CGraphicPlane& doc = *application().document;
+  SourceParameters p{doc.sourcePressure, doc.sourceCapacity};
+  if (pressure) p.pressure = static_cast<float>(*pressure);
+  if (capacity) p.capacity = static_cast<float>(*capacity);
+  if (!doc.hasWaterSource && !sourceParametersValid(p))
+    throw UsageError("the plan's first water source needs --pressure ATM and --capacity M3H, both positive");
+  if (doc.hasWaterSource && (pressure || capacity) && !sourceParametersValid(p))
+    throw UsageError("--pressure and --capacity take positive numbers");
+  const bool first = !doc.hasWaterSource;
+  const double upm = metresToPlanUnits(1.0, doc.scaleDenominator, doc.pixelsPerCm);
+  addWaterSource(doc, {metres->x * upm, metres->y * upm}, p);
+  // A further source shares the plan's pressure and capacity; given, they change for all.
+  if (!first && (pressure || capacity)) ChangeSourceParameters(doc, p);
+  ordered_json j;
+  j["source"] = {{"x", rounded(metres->x, 3)}, {"y", rounded(metres->y, 3)}};
+  j["sourcePressure"] = number32(doc.sourcePressure);
+  j["sourceCapacity"] = number32(doc.sourceCapacity);
+  return saveAndPrint(*out, j);
+}
+
 const Command kCommands[] = {
     {"project",
      "  project dump PROJECT\n"
@@ -477,6 +529,12 @@ const Command kCommands[] = {
      "      every pipe segment of each section (N 0-based) solved with only its heads open; pipes\n"
      "      without a type taken at MM inner diameter (25)\n",
      runNetworkCommand},
+    {"source",
+     "  source PROJECT --at X,Y [--pressure ATM] [--capacity M3H] -o OUT.prj\n"
+     "      a water source at X,Y metres of the plan, as the water source tool puts it; the plan's\n"
+     "      first source needs its pressure and capacity, a further one shares them (given, they\n"
+     "      change for all); writes the project and prints the source as JSON\n",
+     runSourceCommand},
 };
 
 }  // namespace

@@ -116,4 +116,16 @@ ordered_json warningsJson(const std::vector<network::Warning>& warnings, const L
   return out;
 }
 
+ordered_json bypassesJson(const network::Result& r, const CGraphicPlane& doc, const LiveIndex& live) {
+  const double metresPerUnit = metresPerPlanUnit(doc.scaleDenominator, doc.pixelsPerCm);
+  ordered_json out = ordered_json::array();
+  for (const network::Bypass& b : r.bypasses)
+    out.push_back({{"section", b.section},
+                   {"head", live(b.head)},
+                   {"pipe", live(b.pipe)},
+                   {"xM", rounded(b.at.x * metresPerUnit, 3)},
+                   {"yM", rounded(b.at.y * metresPerUnit, 3)}});
+  return out;
+}
+
 }  // namespace cli

@@ -63,5 +63,8 @@ class LiveIndex {
 };
 
 nlohmann::ordered_json warningsJson(const std::vector<network::Warning>& warnings, const LiveIndex& live);
+// The heads fed past their section's valve: section, head, the pipe where
+// the ways meet and that point in metres.
+nlohmann::ordered_json bypassesJson(const network::Result& r, const CGraphicPlane& doc, const LiveIndex& live);
 
 }  // namespace cli
