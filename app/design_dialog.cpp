@@ -153,7 +153,14 @@ bool CDlgDesign::compute() {
                 .arg(name)
                 .arg(number(l.figures.cu, 0), number(l.figures.duLq, 0), number(l.thrownOutsidePct, 1),
                      layout::reachesTarget(l) ? QString() : tr(" – poniżej celu (CU 85 %, DU lq 75 %)"));
+    // Heads chosen for less than the source gives, for the pipes' losses.
+    if (l.pressureAtm > 0 && l.pressureAtm < doc_.sourcePressure - 0.005)
+      text += tr(", zraszacze dobrane na %1 atm").arg(number(l.pressureAtm, 2));
   }
+  for (const design::PressureShortfall& f : result_.shortfalls)
+    text += "\n" + platform::toQString(network::sourcePressureText(f.section, f.neededAtm, f.sourceAtm));
+  for (const network::Warning& w : result_.sizing.after.warnings)
+    if (w.kind == "bypass") text += "\n" + platform::toQString(w.text);
   for (const network::Warning& w : result_.sizing.unmet) text += "\n" + platform::toQString(w.text);
   figures_->setText(text);
   apply_->setEnabled(true);

@@ -1,6 +1,11 @@
 #include "design/auto_design.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 #include "document/graphic_plane.h"
+#include "hydraulics/friction.h"
 #include "document/terrain.h"
 #include "objects/polylines.h"
 #include "platform/i18n.h"
@@ -26,30 +31,57 @@ void copyPlan(const CGraphicPlane& from, CGraphicPlane& to) {
   for (const auto& o : from.objects()) to.addObject(o->listCode, o->clone());
 }
 
-}  // namespace
+// Rounds of layout and sizing at most, and what a section is lowered by
+// beyond its shortfall so that the next round clears it.
+constexpr int kPressureRounds = 4;
+constexpr double kPressureMarginAtm = 0.03;
+// A design leaving more than this unused at the source is laid out again at
+// a higher pressure, for longer throws and fewer heads.
+constexpr double kPressureSlackAtm = 0.12;
 
-Result plan(const CGraphicPlane& doc, const CSectionList& sectionTable, const CDBSets* sets, const Options& options) {
-  Result out;
-  if (options.areas.empty()) {
-    out.error = platform::trCp("Design", "Wybierz na planie obszary, które mają być nawadniane.");
-    return out;
+// The head pressure p whose losses on the way from the source still leave
+// it at `target` there: the losses `loss` at heads chosen for `at` scale with
+// the flow to the power of the friction formula's exponent, and a nozzle's
+// flow with the square root of its pressure (the orifice law), so
+// p + loss (p / at)^(1.852 / 2) = target, solved by halving.
+double pressureLeaving(double at, double loss, double target) {
+  if (!(loss > 0) || !(at > 0)) return target;
+  double lo = 0, hi = target;
+  for (int i = 0; i < 50; ++i) {
+    const double p = (lo + hi) / 2;
+    (p + loss * std::pow(p / at, friction::kFlowExponent / 2) > target ? hi : lo) = p;
   }
+  return lo;
+}
+
+// One round of the design with the heads of area k chosen at pressures[k].
+// `cache` keeps each area's layout at the pressure it was laid at.
+Result planAt(const CGraphicPlane& doc, const CSectionList& sectionTable, const CDBSets* sets, const Options& options,
+              const std::vector<double>& pressures, std::vector<layout::Result>& cache) {
+  Result out;
+  out.areaPressures = pressures;
   // The heads of every area, before anything is placed.
   for (size_t k = 0; k < options.areas.size(); ++k) {
     const CPrimitive* area = options.areas[k];
-    layout::Result r = area ? layout::layOut(doc, *area, options.layout) : layout::Result{};
+    if (!cache[k].ok || cache[k].pressureAtm != pressures[k]) {
+      layout::Options at = options.layout;
+      at.pressureAtm = pressures[k];
+      cache[k] = area ? layout::layOut(doc, *area, at) : layout::Result{};
+    }
+    const layout::Result& r = cache[k];
     if (!r.ok) {
       out.error = area ? r.error : platform::trCp("Design", "Tego obszaru nie ma na planie.");
       out.errorArea = static_cast<int>(k);
       return out;
     }
     out.heads += static_cast<int>(r.heads.size());
-    out.layouts.push_back(std::move(r));
+    out.layouts.push_back(r);
   }
   CGraphicPlane scratch{ScratchPlan{}};
   copyPlan(doc, scratch);
   const size_t firstNew = scratch.objects().size();
-  for (const layout::Result& r : out.layouts) layout::place(scratch, r, options.layout);
+  std::vector<std::vector<CWBase*>> placed;
+  for (const layout::Result& r : out.layouts) placed.push_back(layout::place(scratch, r, options.layout));
   zoning::Options zoning;
   zoning.capacityShare = options.capacityShare;
   out.zones = zoning::divide(scratch, zoning);
@@ -69,6 +101,18 @@ Result plan(const CGraphicPlane& doc, const CSectionList& sectionTable, const CD
   }
   out.route = piped.route;
   out.sizing = piped.sizing;
+
+  // The sections the source cannot feed as chosen.
+  std::vector<char> designed(sections.count() + 1, 0);
+  for (const auto& heads : placed)
+    for (const CWBase* h : heads)
+      if (h->GetSectionNo() >= 0 && h->GetSectionNo() < static_cast<int>(designed.size()))
+        designed[h->GetSectionNo()] = 1;
+  for (const network::SectionResult& s : out.sizing.after.sections) {
+    if (!s.solved || s.section < 0 || s.section >= static_cast<int>(designed.size()) || !designed[s.section]) continue;
+    if (network::lacksSourcePressure(s.requiredSourcePressureAtm, doc.sourcePressure))
+      out.shortfalls.push_back({s.section, s.requiredSourcePressureAtm, doc.sourcePressure});
+  }
 
   // What the design comes to, on the copy.
   CoverageOptions analysis;
@@ -94,8 +138,72 @@ Result plan(const CGraphicPlane& doc, const CSectionList& sectionTable, const CD
       out.pipeSections.push_back(o.GetSectionNo());
     }
   }
+  // Which sections each area's heads went to, for the next round.
+  out.areaSections.resize(placed.size());
+  for (size_t k = 0; k < placed.size(); ++k)
+    for (const CWBase* h : placed[k]) out.areaSections[k].insert(h->GetSectionNo());
   out.ok = true;
   return out;
+}
+
+}  // namespace
+
+Result plan(const CGraphicPlane& doc, const CSectionList& sectionTable, const CDBSets* sets, const Options& options) {
+  if (options.areas.empty()) {
+    Result out;
+    out.error = platform::trCp("Design", "Wybierz na planie obszary, które mają być nawadniane.");
+    return out;
+  }
+  // A pressure asked for is kept; else the heads start at the source's and
+  // go down by what their sections lack, or back up by what they leave
+  // unused, round by round. The layouts are discrete: the design kept is the
+  // round that fits with the least left unused, or else the one that lacks
+  // the least.
+  const bool asked = options.layout.pressureAtm > 0;
+  const double top = asked ? options.layout.pressureAtm : doc.sourcePressure;
+  std::vector<double> pressures(options.areas.size(), top);
+  std::vector<layout::Result> cache(options.areas.size());
+  Result best;
+  double bestScore = -std::numeric_limits<double>::infinity();
+  for (int round = 1; round <= kPressureRounds; ++round) {
+    Result r = planAt(doc, sectionTable, sets, options, pressures, cache);
+    r.rounds = round;
+    if (!r.ok) {
+      // A lower pressure that no layout fits ends the search.
+      if (round == 1) return r;
+      break;
+    }
+    // How much more than the source each area's sections need (less than
+    // nothing where they leave some unused).
+    std::vector<double> worst(pressures.size(), -std::numeric_limits<double>::infinity());
+    for (const network::SectionResult& s : r.sizing.after.sections) {
+      if (!s.solved) continue;
+      const double lack = std::isfinite(s.requiredSourcePressureAtm) ? s.requiredSourcePressureAtm - doc.sourcePressure
+                                                                     : 0.25 * doc.sourcePressure;
+      for (size_t k = 0; k < pressures.size(); ++k)
+        if (r.areaSections[k].count(s.section)) worst[k] = std::max(worst[k], lack);
+    }
+    const double lacking = *std::max_element(worst.begin(), worst.end());
+    // A fitting round scores by the pressure its heads use, one that lacks
+    // below every fitting one.
+    const double score = r.shortfalls.empty() ? 1000.0 - std::max(0.0, -lacking) : -std::max(0.0, lacking);
+    const bool fits = r.shortfalls.empty();
+    if (score > bestScore) bestScore = score, best = std::move(r);
+    if (asked) break;
+    bool changed = false;
+    for (size_t k = 0; k < pressures.size(); ++k) {
+      if (!std::isfinite(worst[k]) || (worst[k] <= network::kSourcePressureToleranceAtm && worst[k] >= -kPressureSlackAtm)) continue;
+      const double loss = worst[k] + doc.sourcePressure - pressures[k];
+      const double aim = pressureLeaving(pressures[k], loss, doc.sourcePressure - kPressureMarginAtm);
+      // Not below what the family's tables hold: a section short there is
+      // reported as it is.
+      const double lowest = cache[k].lowestPressureAtm;
+      const double next = std::min(top, std::max(std::ceil(lowest * 100.0 - 1e-6) / 100.0, std::round(aim * 100.0) / 100.0));
+      if (next != pressures[k] && next > 0) pressures[k] = next, changed = true;
+    }
+    if (!changed || (fits && lacking >= -kPressureSlackAtm)) break;
+  }
+  return best;
 }
 
 void apply(CGraphicPlane& doc, CSectionList& sections, const Result& result, const Options& options,

@@ -7,6 +7,7 @@
 // is then put on the plan as the copy found it.
 
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,14 @@ struct Options {
   reports::ReportContext pricing;
 };
 
+// A section of the design that needs more pressure at the source than the
+// source gives, at the lowest pressure its heads could be chosen for.
+struct PressureShortfall {
+  int section = 0;  // 0-based
+  double neededAtm = 0;
+  double sourceAtm = 0;
+};
+
 struct Result {
   bool ok = false;
   std::string error;  // Windows-1250
@@ -40,8 +49,14 @@ struct Result {
   std::vector<layout::Result> layouts;  // one for each area
   zoning::Result zones;
   routing::Result route;
-  network::SizingResult sizing;
+  network::SizingResult sizing;  // its `after` holds the sections as designed
   int heads = 0;
+  // The pressure each area's heads were chosen for, the rounds of layout and
+  // sizing it took, and the sections the source still cannot feed.
+  std::vector<double> areaPressures;
+  int rounds = 0;
+  std::vector<PressureShortfall> shortfalls;
+  std::vector<std::set<int>> areaSections;  // the sections of each area's heads
   // The design as the copy holds it: the watering analysis of each section,
   // and the estimate's net total.
   std::vector<CoverageFigures> sections;
@@ -53,6 +68,10 @@ struct Result {
 };
 
 // Works the design out on a copy of the plan; the plan does not change.
+// The heads are chosen at the pressure the pipes will leave them: laid out
+// at the source's (or the pressure asked for), piped and sized; where a
+// section then needs more at the source than it gives, its areas are laid
+// out again at that much less, until every section fits or no layout does.
 Result plan(const CGraphicPlane& doc, const CSectionList& sections, const CDBSets* sets, const Options& options);
 
 // Puts a design `plan` worked out on the plan: the heads, the sections (the

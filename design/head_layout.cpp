@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <iterator>
 #include <memory>
 
@@ -15,6 +16,7 @@
 #include "objects/symbols.h"
 #include "partix.h"
 #include "platform/i18n.h"
+#include "platform/numtext.h"
 #include "platform/recording_canvas.h"
 
 namespace layout {
@@ -85,6 +87,20 @@ struct Emitter {
   int position = 0;     // a strip's head position code: 0 side, 1 end, 2 centre
 };
 
+// The lowest pressure a nozzle's table holds, from its flow at a pressure
+// (its tables give below it what they give at it); 0 for a table that starts
+// at no pressure or holds a single point.
+double lowestTablePressure(const std::function<double(double)>& flowAt) {
+  const double floor = flowAt(0.0);
+  if (!std::isfinite(floor) || flowAt(20.0) == floor) return 0;
+  double lo = 0, hi = 20.0;
+  for (int i = 0; i < 30; ++i) {
+    const double mid = 0.5 * (lo + hi);
+    (flowAt(mid) == floor ? lo : hi) = mid;
+  }
+  return lo < 1e-6 ? 0 : hi;
+}
+
 PointD turned(PointD d, double deg) { return fromPlanAngle(planAngle(d) + deg * kPi / 180); }
 
 // The nozzle groups: static sprays, rotary nozzles, and their strips.
@@ -153,6 +169,16 @@ class AreaLayout {
   bool fail(std::string message) {
     out_.error = std::move(message);
     return false;
+  }
+  // The family's lowest working pressure, over the nozzles it may use.
+  void noteLowest(double lowest) {
+    if (lowest > 0 && (out_.lowestPressureAtm == 0 || lowest < out_.lowestPressureAtm)) out_.lowestPressureAtm = lowest;
+  }
+  bool failBelowTables() {
+    return fail(platform::substituted(
+        platform::trCp("Layout", "Żadna dysza tego rodzaju nie pracuje przy %1 atm: najniższe ciśnienie w jej tabeli "
+                                 "to %2 atm."),
+        {platform::formatFixedComma(pressure_, 2), platform::formatFixedComma(out_.lowestPressureAtm, 2)}));
   }
   bool checkArea();
   bool gatherNozzles();
@@ -265,6 +291,7 @@ bool AreaLayout::checkArea() {
   pressure_ = options_.pressureAtm > 0 ? options_.pressureAtm : doc_.sourcePressure;
   if (!(pressure_ > 0) || !std::isfinite(pressure_))
     return fail(platform::trCp("Layout", "Podaj ciśnienie pracy zraszaczy (albo ciśnienie źródła wody)."));
+  out_.pressureAtm = pressure_;
   if (!(options_.spacingShare >= 0.3 && options_.spacingShare <= 1.2))
     return fail(platform::trCp("Layout", "Rozstaw musi wynosić od 0,3 do 1,2 zasięgu."));
   return true;
@@ -276,9 +303,18 @@ bool AreaLayout::gatherNozzles() {
   const auto* body = static_cast<const CDBSprinkler*>(options_.body->data);
   CWSprinkler probe;
   probe.elem = options_.body;
+  bool anyTable = false;
   for (int k = 0; k < static_cast<int>(std::size(body->nozzles)); ++k) {
+    const double lowest = lowestTablePressure([&](double p) {
+      probe.EvaluateNozzle(k, static_cast<float>(p));
+      return static_cast<double>(probe.flow);
+    });
     probe.EvaluateNozzle(k, static_cast<float>(pressure_));
-    if (probe.flow > 0 && probe.radiusM > 0 && std::isfinite(probe.flow) && std::isfinite(probe.radiusM)) {
+    const bool usable = probe.flow > 0 && probe.radiusM > 0 && std::isfinite(probe.flow) && std::isfinite(probe.radiusM);
+    anyTable = anyTable || usable;
+    if (usable) noteLowest(lowest);
+    // Below its table a nozzle does not work as the table says.
+    if (usable && pressure_ >= lowest - 1e-6) {
       Emitter e;
       e.row = k;
       e.q = probe.flow;
@@ -286,6 +322,7 @@ bool AreaLayout::gatherNozzles() {
       nozzles_.push_back(e);
     }
   }
+  if (nozzles_.empty() && anyTable) return failBelowTables();
   if (nozzles_.empty())
     return fail(platform::trCp("Layout", "Ten korpus nie ma w bazie danych dysz z wydatkiem i zasięgiem."));
   fullOnly_ = body->fullCircle != 0;
@@ -299,13 +336,27 @@ bool AreaLayout::gatherStaticNozzles() {
   if (options_.nozzle && !named)
     return fail(platform::trCp("Layout", "Wybrana dysza nie pasuje do korpusu zraszacza statycznego."));
   const float p = static_cast<float>(pressure_);
+  auto lowestOf = [](const CElem& nozzle) {
+    return lowestTablePressure(
+        [&](double at) { return static_cast<double>(staticNozzleReach(nozzle, static_cast<float>(at)).flowM3H); });
+  };
   const StaticNozzleReach namedReach = named ? staticNozzleReach(*named, p) : StaticNozzleReach{};
   if (named && !namedReach.usable)
     return fail(platform::trCp("Layout", "Wybrana dysza nie ma w bazie danych wydatku i zasięgu przy tym ciśnieniu."));
+  if (named && pressure_ < lowestOf(*named) - 1e-6) {
+    noteLowest(lowestOf(*named));
+    return failBelowTables();
+  }
+  bool anyTable = false;
   for (CElem* e : staticNozzleChoices(options_.catalogue)) {
     const int kind = static_cast<int>(e->kind);
     const StaticNozzleReach reach = staticNozzleReach(*e, p);
     if (!reach.usable) continue;
+    if (!named && !reach.strip && !inKind(kind, options_.nozzleKind)) continue;
+    anyTable = true;
+    const double lowest = lowestOf(*e);
+    noteLowest(lowest);
+    if (pressure_ < lowest - 1e-6) continue;
     Emitter m;
     m.nozzle = e;
     m.q = reach.flowM3H;
@@ -339,6 +390,7 @@ bool AreaLayout::gatherStaticNozzles() {
     if (e == named) nozzles_.insert(nozzles_.begin(), m);
     else nozzles_.push_back(m);
   }
+  if (nozzles_.empty() && strips_.empty() && anyTable) return failBelowTables();
   if (nozzles_.empty() && strips_.empty())
     return fail(platform::trCp("Layout", "W bazie danych nie ma dysz tego rodzaju z wydatkiem i zasięgiem przy tym ciśnieniu."));
   return true;
@@ -798,6 +850,8 @@ Result AreaLayout::finish() {
   }
   best_.result.ok = true;
   best_.result.areaM2 = out_.areaM2;
+  best_.result.pressureAtm = pressure_;
+  best_.result.lowestPressureAtm = out_.lowestPressureAtm;
   best_.result.narrowestM = narrowness_;
   return std::move(best_.result);
 }
@@ -812,7 +866,12 @@ std::vector<CWBase*> place(CGraphicPlane& doc, const Result& result, const Optio
   std::vector<CWBase*> added;
   static platform::RecordingCanvas scratch;
   const float zoom = static_cast<float>(doc.zoom);
-  const float pressure = static_cast<float>(options.pressureAtm > 0 ? options.pressureAtm : doc.sourcePressure);
+  const float pressure = static_cast<float>(result.pressureAtm > 0   ? result.pressureAtm
+                                            : options.pressureAtm > 0 ? options.pressureAtm
+                                                                      : doc.sourcePressure);
+  // Heads chosen for another pressure than the source's keep it: they are
+  // evaluated at it when the plan is opened again.
+  const float design = std::abs(pressure - doc.sourcePressure) > 1e-4f ? pressure : 0.0f;
   for (const Head& h : result.heads) {
     // A full circle has both ends of its arc in one direction.
     const RememberedRange range =
@@ -829,6 +888,7 @@ std::vector<CWBase*> place(CGraphicPlane& doc, const Result& result, const Optio
       if (!h.full) s->TurnToAt(h.from, h.to, pressure);
       if (h.reduction > 0) s->ReduceRadiusAt(h.reduction, pressure, doc.scaleDenominator, doc.pixelsPerCm);
       s->dc = nullptr;
+      s->designPressure = design;
       added.push_back(doc.addObject(kTypeStaticSprinkler, std::move(s)));
       continue;
     }
@@ -840,6 +900,7 @@ std::vector<CWBase*> place(CGraphicPlane& doc, const Result& result, const Optio
     s->PlaceAtWith(px, zoom, doc.scaleDenominator, doc.pixelsPerCm, pressure, range);
     if (h.reduction > 0) s->ReduceRadiusAt(h.reduction, doc.scaleDenominator, doc.pixelsPerCm);
     s->dc = nullptr;
+    s->designPressure = design;
     added.push_back(doc.addObject(kTypeSprinkler, std::move(s)));
   }
   return added;

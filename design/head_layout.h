@@ -96,6 +96,9 @@ struct Result {
   bool strips = false;  // laid with strip nozzles
   double narrowestM = 0;  // how wide the area is across its longest edge
   double spacingM = 0;
+  double pressureAtm = 0;  // the nozzles' working pressure
+  // The lowest pressure any nozzle of the family works at (0: not known).
+  double lowestPressureAtm = 0;
   double flowM3H = 0;
   double areaM2 = 0;
   // The watering analysis of the heads over the area.
@@ -137,7 +140,8 @@ struct PreviewFigure {
 std::vector<PreviewFigure> preview(const CGraphicPlane& doc, const Result& result, const Options& options);
 
 // The heads as sprinklers of the body (rotary or static), added to the plan;
-// returns them.
+// returns them. Heads laid out at another pressure than the source's keep it
+// as the pressure they were chosen for.
 std::vector<CWBase*> place(CGraphicPlane& doc, const Result& result, const Options& options);
 
 }  // namespace layout

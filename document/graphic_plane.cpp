@@ -489,11 +489,23 @@ bool CGraphicPlane::capacityExceeded(int section) {
 }
 
 void CGraphicPlane::applySourcePressure() {
+  // A new source pressure puts every head at it, also those a design chose
+  // for less.
   for (auto& o : objects_) {
     if (o->deleted) continue;
     switch (o->GetType()) {
-      case kTypeSprinkler: static_cast<CWSprinkler&>(*o).ApplyPressure(sourcePressure, scaleDenominator, pixelsPerCm); break;
-      case kTypeStaticSprinkler: static_cast<CWStaticSprinkler&>(*o).ApplyPressure(sourcePressure); break;
+      case kTypeSprinkler: {
+        auto& s = static_cast<CWSprinkler&>(*o);
+        s.designPressure = 0;
+        s.ApplyPressure(sourcePressure, scaleDenominator, pixelsPerCm);
+        break;
+      }
+      case kTypeStaticSprinkler: {
+        auto& s = static_cast<CWStaticSprinkler&>(*o);
+        s.designPressure = 0;
+        s.ApplyPressure(sourcePressure);
+        break;
+      }
       case kTypeMicroHadar:
         static_cast<CWMicroSprinklerHadar&>(*o).ApplyPressure(sourcePressure, scaleDenominator, pixelsPerCm);
         break;

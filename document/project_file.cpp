@@ -1,7 +1,9 @@
 #include "document/project_file.h"
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
+#include <cstdio>
 #include <cmath>
 #include <random>
 #include <map>
@@ -36,6 +38,10 @@ constexpr int kTagLayout = 123328;
 constexpr int kTagSections = 123432;
 // The sheet's legend, scale bar and north arrow (after the climate's 123440).
 constexpr int kTagSheetExtras = 123441;
+// The pressures heads were chosen for below the source's, by the heads' order
+// in the file.
+constexpr int kTagHeadPressures = 123442;
+constexpr std::string_view kHeadPressuresMagic = "DP1";
 constexpr int kTagEnd = 12312332;
 constexpr uint32_t kNoElement = 99999;
 constexpr int kNoElementReference = 999999;
@@ -851,13 +857,64 @@ std::unique_ptr<CPrimitive> readPrimitive(TokenReader& in, RecordReader& r, int 
 
 // Values the file does not carry, evaluated at the project's source
 // pressure; stored geometry stays as saved.
+bool isHeadRecord(int tag) { return tag == kTypeSprinkler || tag == kTypeStaticSprinkler; }
+
+float* designPressureOf(CWBase& o) {
+  switch (o.GetType()) {
+    case kTypeSprinkler: return &static_cast<CWSprinkler&>(o).designPressure;
+    case kTypeStaticSprinkler: return &static_cast<CWStaticSprinkler&>(o).designPressure;
+    default: return nullptr;
+  }
+}
+
+// "DP1;k=p;..." for the k-th head record of the file (sprinklers and static
+// sprinklers, from 0) chosen for p atm; empty when every head follows the
+// source pressure.
+std::string headPressuresToken(const CGraphicPlane& doc) {
+  std::string out;
+  int k = 0;
+  char value[32];
+  for (const auto& o : doc.objects()) {
+    if (o->deleted || !isHeadRecord(o->listCode)) continue;
+    const float p = *designPressureOf(*o);
+    if (p > 0) {
+      if (out.empty()) out = kHeadPressuresMagic;
+      std::snprintf(value, sizeof value, "%.3f", static_cast<double>(p));
+      out += ';' + std::to_string(k) + '=' + value;
+    }
+    ++k;
+  }
+  return out;
+}
+
+// The design pressures onto the heads read, in their order; false for a
+// damaged token, which leaves every head at the source pressure.
+bool readHeadPressures(std::string_view token, const std::vector<CWBase*>& heads) {
+  std::vector<std::pair<size_t, float>> read;
+  const bool ok = forEachTokenField(token, kHeadPressuresMagic, 64u << 20, [&](std::string_view key, std::string_view text) {
+    size_t k = 0;
+    const auto r = std::from_chars(key.data(), key.data() + key.size(), k);
+    if (r.ec != std::errc() || r.ptr != key.data() + key.size() || k >= heads.size()) return false;
+    float p = 0;
+    const auto v = std::from_chars(text.data(), text.data() + text.size(), p);
+    if (v.ec != std::errc() || v.ptr != text.data() + text.size() || !(p > 0 && p <= 100)) return false;
+    read.push_back({k, p});
+    return true;
+  });
+  if (!ok) return false;
+  for (const auto& [k, p] : read)
+    if (heads[k])
+      if (float* at = designPressureOf(*heads[k])) *at = p;
+  return true;
+}
+
 void evaluateAfterLoading(CGraphicPlane& doc) {
   for (const auto& o : doc.objects()) {
     switch (o->GetType()) {
       case kTypeSprinkler: {
         // The working point and radius; the arc ends stay where they were saved.
         auto& s = static_cast<CWSprinkler&>(*o);
-        s.EvaluateNozzle(s.nozzleNo, doc.sourcePressure);
+        s.EvaluateNozzle(s.nozzleNo, s.workingPressure(doc.sourcePressure));
         float r = metresToUnitsF(s.radiusNominalM, doc.scaleDenominator, doc.pixelsPerCm);
         s.radiusU = r - r * 0.25f * s.reduction;
         s.Rescale(static_cast<float>(doc.zoom));
@@ -985,6 +1042,10 @@ std::string writeProjectText(ProjectIo& io) {
       out.writeToken(token);
     }
   }
+  if (const std::string token = headPressuresToken(doc); !token.empty()) {
+    out.writeInt(kTagHeadPressures);
+    out.writeToken(token);
+  }
   out.writeInt(kTagEnd);
   return std::move(out.text());
 }
@@ -1019,6 +1080,8 @@ ProjectResult readProjectText(ProjectIo& io, std::string_view text, size_t* afte
         "Otwierasz projekt z poprzedniej wersji programu. Proszę uzupełnić informacje we \"Właściwościach projektu\".");
     result.caption = platform::trCp("ProjectFile", "Informacja");
   }
+  // The head records read, in order (null for one that could not be placed).
+  std::vector<CWBase*> heads;
   try {
     CPrimitive* lastPrimitive = nullptr;
     while (!in.atEnd()) {
@@ -1077,12 +1140,21 @@ ProjectResult readProjectText(ProjectIo& io, std::string_view text, size_t* afte
                                           "Ustawienia legendy arkusza w pliku są uszkodzone; projekt otwarto bez nich.");
           result.caption = platform::trCp("ProjectFile", "Informacja");
         }
+      } else if (tag == kTagHeadPressures) {
+        const std::string_view token = in.next();
+        if (!readHeadPressures(token, heads) && result.message.empty()) {
+          result.message = platform::trCp(
+              "ProjectFile",
+              "Ciśnienia, dla których dobrano zraszacze, są w pliku uszkodzone; zraszacze pracują przy ciśnieniu źródła.");
+          result.caption = platform::trCp("ProjectFile", "Informacja");
+        }
       } else if (tag == kTagEnd) {
         if (afterEndMarker) *afterEndMarker = in.position();
         break;
       } else if (tag >= kTypeSprinkler) {
         lastPrimitive = nullptr;
         std::unique_ptr<CWBase> o = readObject(r, tag);
+        if (isHeadRecord(tag)) heads.push_back(o.get());
         if (!o) continue;
         o->Rescale(1.0f);
         if (tag == kListCodeDimension) {

@@ -31,6 +31,15 @@ PointD placeOf(const CWBase& o) {
   }
 }
 
+double wantedPressure(const CWBase& o, double sourcePressure) {
+  const float source = static_cast<float>(sourcePressure);
+  switch (o.GetType()) {
+    case kTypeSprinkler: return static_cast<const CWSprinkler&>(o).workingPressure(source);
+    case kTypeStaticSprinkler: return static_cast<const CWStaticSprinkler&>(o).workingPressure(source);
+    default: return sourcePressure;
+  }
+}
+
 void evaluateHeadAt(CWBase& head, double p, float scaleDenominator, float pixelsPerCm) {
   const float pressure = static_cast<float>(std::clamp(p, -100.0, 100.0));
   switch (head.GetType()) {

@@ -20,6 +20,10 @@ bool isHead(int type);
 // first vertex), plan units.
 PointD placeOf(const CWBase& consumer);
 
+// The pressure (atm) a head was chosen for: its design pressure where the
+// design gave it one, else the source's.
+double wantedPressure(const CWBase& head, double sourcePressure);
+
 // Evaluates a head or drip line at `p` atm as it evaluates itself when the
 // source pressure changes (its throw and its flow), at the drawing scale given
 // and leaving the application's state alone. Meant for copies.

@@ -57,10 +57,27 @@ unsigned long long fingerprint(const CGraphicPlane& doc) {
       const PointD at = placeOf(*o);
       mix(type);
       mix(at.x), mix(at.y), mix(o->GetSectionNo()), mix(o->GetFlow());
+      mix(wantedPressure(*o, doc.sourcePressure));
       mix(static_cast<double>(reinterpret_cast<uintptr_t>(o->elem)));
     }
   }
   return h;
+}
+
+std::string sourcePressureText(int section, double needed, double source) {
+  const std::string number = std::to_string(section + 1), given = platform::formatFixedComma(source, 2);
+  if (!std::isfinite(needed))
+    return platform::substituted(
+        platform::trCp("Network", "Sekcja %1: nie udało się znaleźć ciśnienia źródła wody, przy którym zraszacze "
+                                  "dostaną ciśnienie, dla którego je dobrano (źródło daje %2 atm)."),
+        {number, given});
+  return platform::substituted(
+      platform::trCp("Network", "Sekcja %1 potrzebuje przy źródle wody %2 atm, a źródło daje %3 atm."),
+      {number, platform::formatFixedComma(needed, 2), given});
+}
+
+bool lacksSourcePressure(double needed, double source) {
+  return !std::isfinite(needed) || needed > source + kSourcePressureToleranceAtm;
 }
 
 namespace {
@@ -88,6 +105,7 @@ class SectionSolve {
     int consumer;
     int node;
     std::unique_ptr<HeadFlow> flow;
+    double wanted;  // the pressure it was chosen for
   };
 
   int nodeAt(int point) const { return nodeOf_[g_.node[point]]; }
@@ -123,7 +141,7 @@ class SectionSolve {
   std::vector<GradientSolver::Demand> demands_;
   std::unique_ptr<GradientSolver> solver_;
   std::vector<double> H_, Q_;
-  double minP_ = 0, maxP_ = 0;
+  double margin_ = 0;  // the least of the heads' pressure less what each was chosen for
 };
 
 SectionResult SectionSolve::run() {
@@ -159,6 +177,9 @@ SectionResult SectionSolve::run() {
   pipeResults();
   nodeResults();
   requiredSourcePressure();
+  if (lacksSourcePressure(res_.requiredSourcePressureAtm, doc_.sourcePressure))
+    warn(res_.warnings, "sourcePressure", -1,
+         sourcePressureText(section_, res_.requiredSourcePressureAtm, doc_.sourcePressure));
   return std::move(res_);
 }
 
@@ -215,7 +236,7 @@ void SectionSolve::openHeads() {
                {kindName(o), placeText(placeOf(o), g_.metresPerUnit)}));
       continue;
     }
-    heads_.push_back({static_cast<int>(c), n, std::move(flow)});
+    heads_.push_back({static_cast<int>(c), n, std::move(flow), wantedPressure(o, doc_.sourcePressure)});
   }
 }
 
@@ -285,7 +306,7 @@ void SectionSolve::hangPrunedBranches() {
 
 void SectionSolve::headResults() {
   const auto& objects = doc_.objects();
-  double minP = std::numeric_limits<double>::infinity(), maxP = -minP;
+  double minP = std::numeric_limits<double>::infinity(), maxP = -minP, margin = minP;
   for (const Open& h : heads_) {
     HeadResult hr;
     hr.object = g_.consumers[h.consumer].object;
@@ -295,6 +316,7 @@ void SectionSolve::headResults() {
     res_.flowM3H += hr.flowM3H;
     minP = std::min(minP, hr.pressureAtm);
     maxP = std::max(maxP, hr.pressureAtm);
+    margin = std::min(margin, hr.pressureAtm - h.wanted);
     hr.belowTable = h.flow->belowTable(hr.pressureAtm, hr.lowestTablePressureAtm);
     const CWBase& o = *objects[hr.object];
     if (hr.belowTable)
@@ -305,8 +327,7 @@ void SectionSolve::headResults() {
                 platform::formatFixedComma(hr.lowestTablePressureAtm, 2)}));
     res_.heads.push_back(hr);
   }
-  minP_ = minP;
-  maxP_ = maxP;
+  margin_ = margin;
   res_.minHeadPressureAtm = minP;
   res_.maxHeadPressureAtm = maxP;
   res_.pressureSpreadPct = maxP > 0 ? 100.0 * (maxP - minP) / maxP : 0.0;
@@ -362,10 +383,10 @@ void SectionSolve::nodeResults() {
 }
 
 void SectionSolve::requiredSourcePressure() {
-  // The source pressure that gives the lowest head the pressure it was
-  // chosen for: a secant search over the source pressure.
-  const double wanted = doc_.sourcePressure;
-  double h0 = 10.0 * doc_.sourcePressure, f0 = minP_ - wanted;
+  // The source pressure that gives every head at least the pressure it was
+  // chosen for, the one with the least to spare exactly: a secant search
+  // over the source pressure.
+  double h0 = 10.0 * doc_.sourcePressure, f0 = margin_;
   res_.requiredSourcePressureAtm = doc_.sourcePressure;
   if (!(std::abs(f0) > 1e-4 && unknowns_ > 0)) return;
   double h1 = h0 - 10.0 * f0, f1 = 0;
@@ -375,8 +396,8 @@ void SectionSolve::requiredSourcePressure() {
     int its = 0;
     if (!solveAt(h1, its)) break;
     double low = std::numeric_limits<double>::infinity();
-    for (const Open& h : heads_) low = std::min(low, H_[h.node] / 10.0);
-    f1 = low - wanted;
+    for (const Open& h : heads_) low = std::min(low, H_[h.node] / 10.0 - h.wanted);
+    f1 = low;
     if (std::abs(f1) <= 1e-4) {
       found = true;
       break;

@@ -52,10 +52,19 @@ inline int64_t segmentKey(int object, int segment) { return (static_cast<int64_t
 // highest head pressure by which the heads of a section may differ.
 constexpr double kMaxVelocityMS = 1.5;
 constexpr double kMaxPressureSpreadPct = 20.0;
+// How much more than the source gives a section may need before it is
+// reported: the solver's own reach.
+constexpr double kSourcePressureToleranceAtm = 0.005;
+
+// "Sekcja N potrzebuje przy źródle wody X atm, a źródło daje Y atm." (NaN
+// needed: no source pressure was found that does.)
+std::string sourcePressureText(int section, double neededAtm, double sourceAtm);
+// The section needs more than the source gives.
+bool lacksSourcePressure(double neededAtm, double sourceAtm);
 
 struct Warning {
   // unconnected, island, noSection, noHeads, untypedPipe, badDiameter, noFlowTable,
-  // fast, lowPressure, spread, capacity, notConverged, bypass
+  // fast, lowPressure, spread, capacity, notConverged, bypass, sourcePressure
   std::string kind;
   int object = -1;   // index in the document's object list, -1 for none
   std::string text;  // Windows-1250

@@ -282,7 +282,7 @@ bool CWSprinkler::IsFullCircle() const {
 void CWSprinkler::ChangeNozzle(int row, float zoom, float scaleDenominator, float pixelsPerCm, float pressure) {
   scale = 1.0 / zoom;
   nozzleNo = row;
-  EvaluateNozzle(nozzleNo, pressure);
+  EvaluateNozzle(nozzleNo, workingPressure(pressure));
   const int units = static_cast<int>(metresToUnitsF(radiusM, scaleDenominator, pixelsPerCm));
   radiusPx = static_cast<int>(units / scale);
   radiusU = static_cast<float>(radiusPx * scale);

@@ -193,6 +193,12 @@ class CWSprinkler : public WValue<CWSprinkler, CWBase> {
   float radiusM = 0;
   float defaultArcDeg = 40.0f;
   float flow = 0;
+  // The pressure (atm) the head was chosen for where a layout chose it for
+  // another than the source's (the pressure the pipes leave it); 0 follows
+  // the source pressure.
+  float designPressure = 0;
+  // The pressure its nozzle works at: the design pressure, or `sourcePressure`.
+  float workingPressure(float sourcePressure) const { return designPressure > 0 ? designPressure : sourcePressure; }
 
  private:
   // The coverage as drawn, with the whole circle when the ends meet, or

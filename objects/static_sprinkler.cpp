@@ -276,7 +276,7 @@ float adjustableFlowAt(const CElem* nozzle, int mpPointIndex, float arcDeg, floa
 
 }  // namespace
 
-void CWStaticSprinkler::FlowFromArc() { FlowFromArcAt(app().currentSourcePressure); }
+void CWStaticSprinkler::FlowFromArc() { FlowFromArcAt(workingPressure(app().currentSourcePressure)); }
 
 void CWStaticSprinkler::FlowFromArcAt(float pressure) {
   const int kind = nozzleKind();
@@ -357,7 +357,9 @@ float staticNozzleFlow(const CElem& nozzle, float arcDeg, float pressure) {
   return staticNozzleReach(nozzle, pressure).flowM3H;
 }
 
-void CWStaticSprinkler::TurnTo(PointD from, PointD to) { TurnToAt(from, to, app().currentSourcePressure); }
+void CWStaticSprinkler::TurnTo(PointD from, PointD to) {
+  TurnToAt(from, to, workingPressure(app().currentSourcePressure));
+}
 
 void CWStaticSprinkler::TurnToAt(PointD from, PointD to, float pressure) {
   const double lf = std::hypot(from.x, from.y);
@@ -557,7 +559,7 @@ void CWStaticSprinkler::fitArcEndsU(double r) {
 
 void CWStaticSprinkler::ReduceRadius(float f) {
   const DocumentValues s = documentValues();
-  ReduceRadiusAt(f, app().currentSourcePressure, s.scaleDenominator, s.pixelsPerCm);
+  ReduceRadiusAt(f, workingPressure(app().currentSourcePressure), s.scaleDenominator, s.pixelsPerCm);
 }
 
 void CWStaticSprinkler::ReduceRadiusAt(float f, float p, float scaleDenominator, float pixelsPerCm) {

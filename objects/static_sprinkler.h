@@ -134,6 +134,12 @@ class CWStaticSprinkler : public WValue<CWStaticSprinkler, CWBase> {
   float lengthPx = 0, widthPx = 0;
   float lengthTextM = 0, widthTextM = 0;
   float flow = 0;
+  // The pressure (atm) the head was chosen for where a layout chose it for
+  // another than the source's (the pressure the pipes leave it); 0 follows
+  // the source pressure.
+  float designPressure = 0;
+  // The pressure its nozzle works at: the design pressure, or `sourcePressure`.
+  float workingPressure(float sourcePressure) const { return designPressure > 0 ? designPressure : sourcePressure; }
 
  private:
   // Where the direction handle of a strip lies: sign x the length, or half of it.

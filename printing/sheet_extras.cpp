@@ -5,8 +5,10 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <mutex>
 
 #include "document/graphic_plane.h"
+#include "hydraulics/network.h"
 #include "objects/catalogue_lookup.h"
 #include "objects/micro_sprinklers.h"
 #include "objects/sprinkler.h"
@@ -167,6 +169,38 @@ std::optional<SheetExtras> decodeSheetExtras(std::string_view token) {
 
 // --- the legend ----------------------------------------------------------------
 
+namespace {
+
+// What the network says an installer must know, as the network window words
+// it. The sheet is drawn again and again (every page, every preview): the
+// notes of the last network are kept.
+std::vector<std::string> networkNotes(const CGraphicPlane& doc, const reports::ReportContext& ctx) {
+  static std::mutex guard;
+  static unsigned long long lastKey = 0;
+  static int lastCount = -2;
+  static std::vector<std::string> last;
+  network::Options options;
+  if (ctx.sections) options.sectionCount = ctx.sections->count();
+  const unsigned long long key = network::fingerprint(doc);
+  const std::lock_guard<std::mutex> lock(guard);
+  if (key == lastKey && options.sectionCount == lastCount) return last;
+  std::vector<std::string> notes;
+  const network::Result r = network::analyse(doc, ctx.sets, options);
+  if (r.ok) {
+    for (const network::SectionResult& s : r.sections)
+      for (const network::Warning& w : s.warnings)
+        if (w.kind == "sourcePressure") notes.push_back(w.text);
+    for (const network::Warning& w : r.warnings)
+      if (w.kind == "bypass") notes.push_back(w.text);
+  }
+  lastKey = key;
+  lastCount = options.sectionCount;
+  last = notes;
+  return notes;
+}
+
+}  // namespace
+
 std::vector<LegendRow> legendRows(const CGraphicPlane& doc, const reports::ReportContext& given) {
   std::vector<LegendRow> rows;
   // What lies on the plan: the extra report elements are not drawn on it.
@@ -239,6 +273,11 @@ std::vector<LegendRow> legendRows(const CGraphicPlane& doc, const reports::Repor
     }
     rows.push_back(std::move(row));
   }
+  const std::vector<std::string> notes = networkNotes(doc, ctx);
+  if (!notes.empty()) {
+    rows.push_back({LegendRow::Symbol::Note, 0, platform::reportText("Reports", "Uwagi:"), {}, {}});
+    for (const std::string& n : notes) rows.push_back({LegendRow::Symbol::Note, 0, n, {}, {}});
+  }
   return rows;
 }
 
@@ -246,6 +285,7 @@ namespace {
 
 struct LegendColumns {
   int symbol, name, label, quantity, rowHeight, padding;
+  int note;  // the widest note
 };
 
 LegendColumns legendColumns(Canvas& canvas, const std::vector<LegendRow>& rows, double unit) {
@@ -255,6 +295,10 @@ LegendColumns legendColumns(Canvas& canvas, const std::vector<LegendRow>& rows, 
   c.symbol = std::max(1, static_cast<int>(std::lround(16 * unit)));
   canvas.setFont(legendFont(unit));
   for (const LegendRow& r : rows) {
+    if (r.symbol == LegendRow::Symbol::Note) {
+      c.note = std::max(c.note, canvas.textExtent(r.name).cx);
+      continue;
+    }
     c.name = std::max(c.name, canvas.textExtent(r.name).cx);
     c.label = std::max(c.label, canvas.textExtent(r.label).cx);
     c.quantity = std::max(c.quantity, canvas.textExtent(r.quantity).cx);
@@ -265,7 +309,7 @@ LegendColumns legendColumns(Canvas& canvas, const std::vector<LegendRow>& rows, 
 }
 
 Size sizeOf(const LegendColumns& c, size_t rows) {
-  const int width = c.symbol + c.name + c.label + c.quantity + 6 * c.padding;
+  const int width = std::max(c.symbol + c.name + c.label + c.quantity + 6 * c.padding, c.note + 2 * c.padding);
   const int height = (static_cast<int>(rows) + 1) * c.rowHeight + 2 * c.padding;
   return {width, height};
 }
@@ -319,8 +363,15 @@ void drawLegend(Canvas& canvas, const std::vector<LegendRow>& rows, Point topLef
       case LegendRow::Symbol::Swatch:
         canvas.fillRect({sx, cy - half, sx + c.symbol, cy + half}, r.colour);
         break;
+      case LegendRow::Symbol::Note:
+        break;
     }
     const int ty = y + (c.rowHeight - canvas.textExtent("Ag").cy) / 2;
+    if (r.symbol == LegendRow::Symbol::Note) {
+      canvas.text({sx, ty}, r.name);
+      y += c.rowHeight;
+      continue;
+    }
     canvas.text({xName, ty}, r.name);
     canvas.text({xLabel, ty}, r.label);
     canvas.text({xQuantity - canvas.textExtent(r.quantity).cx, ty}, r.quantity);

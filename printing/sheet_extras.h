@@ -57,7 +57,8 @@ std::optional<SheetExtras> decodeSheetExtras(std::string_view token);
 
 // One row: how its symbol is drawn, what it is and how many.
 struct LegendRow {
-  enum class Symbol { Head, Line, Device, Swatch } symbol = Symbol::Device;
+  // A note is a line of text across the legend, without a symbol.
+  enum class Symbol { Head, Line, Device, Swatch, Note } symbol = Symbol::Device;
   platform::Colour colour = 0;
   std::string name;      // Windows-1250: the catalogue's name, or the section's
   std::string label;     // catalogue number, or a head's radius and flow
@@ -66,7 +67,9 @@ struct LegendRow {
 
 // The rows of the plan's equipment: one per row of the summary estimate of
 // what lies on the plan (the same counts and lengths), then the sections'
-// colours with their descriptions.
+// colours with their descriptions, then the notes an installer must know
+// before building: sections that need more pressure at the source than it
+// gives, and heads fed past their section's valve.
 std::vector<LegendRow> legendRows(const CGraphicPlane& doc, const reports::ReportContext& ctx);
 
 // The legend's size in device pixels at `unit` device pixels per point of

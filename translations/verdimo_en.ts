@@ -800,6 +800,10 @@
         <source> – poniżej celu (CU 85 %, DU lq 75 %)</source>
         <translation> – below target (CU 85 %, DU lq 75 %)</translation>
     </message>
+    <message>
+        <source>, zraszacze dobrane na %1 atm</source>
+        <translation>, heads chosen for %1 atm</translation>
+    </message>
 </context>
 <context>
     <name>CDlgDripType</name>
@@ -4558,6 +4562,10 @@ colour:</translation>
         <source>W tym obszarze nie da się rozmieścić zraszaczy z dyszami tego rodzaju.</source>
         <translation>No sprinklers with nozzles of this type can be placed in this area.</translation>
     </message>
+    <message>
+        <source>Żadna dysza tego rodzaju nie pracuje przy %1 atm: najniższe ciśnienie w jej tabeli to %2 atm.</source>
+        <translation>No nozzle of this kind works at %1 atm: the lowest pressure in its table is %2 atm.</translation>
+    </message>
 </context>
 <context>
     <name>MessageBoxSink</name>
@@ -4671,6 +4679,14 @@ colour:</translation>
     <message>
         <source>Sekcja %1 jest zasilana z pominięciem swojego zaworu: %2 %3 łączy się ze źródłem przez rurę „%4” w %5. Ta głowica pracuje także wtedy, gdy pracuje inna sekcja.</source>
         <translation>Zone %1 is fed past its valve: %2 %3 connects to the source through the pipe “%4” at %5. This head also runs whenever another zone runs.</translation>
+    </message>
+    <message>
+        <source>Sekcja %1: nie udało się znaleźć ciśnienia źródła wody, przy którym zraszacze dostaną ciśnienie, dla którego je dobrano (źródło daje %2 atm).</source>
+        <translation>Section %1: no water source pressure was found at which the heads get the pressure they were chosen for (the source gives %2 atm).</translation>
+    </message>
+    <message>
+        <source>Sekcja %1 potrzebuje przy źródle wody %2 atm, a źródło daje %3 atm.</source>
+        <translation>Section %1 needs %2 atm at the water source, and the source gives %3 atm.</translation>
     </message>
 </context>
 <context>
@@ -4881,6 +4897,10 @@ colour:</translation>
     <message>
         <source>Błąd</source>
         <translation>Error</translation>
+    </message>
+    <message>
+        <source>Ciśnienia, dla których dobrano zraszacze, są w pliku uszkodzone; zraszacze pracują przy ciśnieniu źródła.</source>
+        <translation>The pressures the heads were chosen for are damaged in the file; the heads work at the source pressure.</translation>
     </message>
 </context>
 <context>
@@ -5480,6 +5500,10 @@ colour:</translation>
     <message>
         <source>źródło wody</source>
         <translation>water source</translation>
+    </message>
+    <message>
+        <source>Uwagi:</source>
+        <translation>Notes:</translation>
     </message>
 </context>
 <context>

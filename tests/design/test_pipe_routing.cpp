@@ -18,6 +18,7 @@
 #include "geometry/region.h"
 #include "hydraulics/network.h"
 #include "objects/polylines.h"
+#include "objects/sprinkler.h"
 #include "objects/symbols.h"
 #include "partix.h"
 #include "platform/recording_canvas.h"
@@ -277,6 +278,73 @@ TEST_F(PipeRouting, AGardenDesignedFromItsAreasInOneStep) {
   }
   EXPECT_EQ(heads, r.heads);
   EXPECT_EQ(solved, sections.count());
+}
+
+TEST_F(PipeRouting, HeadsAreChosenForThePressureThePipesLeaveThemOrTheShortfallIsSaid) {
+  const CPrimitive* lawn = rect(kFillLawn, 0, 0, 24, 16);
+  rect(kFillBuilding, 9, 5, 15, 11);
+  source(-2, 8);
+  design::Options o;
+  o.layout.body = testing_support::elementByNumber("AQ1002");
+  o.layout.catalogue = shippedCatalogue().head;
+  o.routing.catalogue = shippedCatalogue().head;
+  o.areas = {lawn};
+
+  // Chosen at the source's 3.5 atm the heads would need more there; the
+  // design lays them out again at what the pipes leave them.
+  const design::Result r = design::plan(doc, sections, nullptr, o);
+  ASSERT_TRUE(r.ok) << r.error;
+  EXPECT_TRUE(r.shortfalls.empty());
+  EXPECT_GT(r.rounds, 1);
+  ASSERT_EQ(r.areaPressures.size(), 1u);
+  EXPECT_LT(r.areaPressures[0], 3.5);
+  EXPECT_GE(r.areaPressures[0], 2.0);  // the rotor's table starts at 2 atm
+  design::apply(doc, sections, r, o);
+  const network::Result net = network::analyse(doc, nullptr);
+  ASSERT_TRUE(net.ok) << net.error;
+  int solved = 0;
+  for (const network::SectionResult& s : net.sections) {
+    if (!s.solved || s.heads.empty()) continue;
+    ++solved;
+    EXPECT_LE(s.requiredSourcePressureAtm, 3.5 + network::kSourcePressureToleranceAtm) << s.section;
+    // Every head gets at least what it was chosen for.
+    for (const network::HeadResult& h : s.heads)
+      EXPECT_GE(h.pressureAtm + 1e-3, static_cast<const CWSprinkler&>(*doc.objects()[h.object]).designPressure);
+    for (const network::Warning& w : s.warnings) EXPECT_NE(w.kind, "sourcePressure");
+  }
+  EXPECT_EQ(solved, sections.count());
+
+  // A weaker source: the rotors cannot go below their table, and the design
+  // says which section needs what.
+  CGraphicPlane weak;
+  CSectionList none;
+  weak.sourcePressure = 2.2f;
+  weak.sourceCapacity = 3.0f;
+  weak.hasWaterSource = 1;
+  const CPrimitive* weakLawn = testing_support::addRectangle(weak, kFillLawn, 0, 0, 24, 16);
+  testing_support::addRectangle(weak, kFillBuilding, 9, 5, 15, 11);
+  auto tap = std::make_unique<CWValve>();
+  tap->PlaceAt(at(-2, 8), 1.0);
+  tap->SetWaterSource(1);
+  weak.addObject(kTypeValve, std::move(tap));
+  o.areas = {weakLawn};
+  const design::Result shortOf = design::plan(weak, none, nullptr, o);
+  ASSERT_TRUE(shortOf.ok) << shortOf.error;
+  ASSERT_FALSE(shortOf.shortfalls.empty());
+  for (const design::PressureShortfall& f : shortOf.shortfalls) {
+    EXPECT_GT(f.neededAtm, 2.2);
+    EXPECT_FLOAT_EQ(static_cast<float>(f.sourceAtm), 2.2f);
+    EXPECT_NE(platform::cp1250ToUtf8(network::sourcePressureText(f.section, f.neededAtm, f.sourceAtm))
+                  .find("Sekcja " + std::to_string(f.section + 1) + " potrzebuje"),
+              std::string::npos);
+  }
+  EXPECT_GE(shortOf.areaPressures[0], 2.0);
+
+  // Weaker still than the family's table: refused, with what it needs.
+  weak.sourcePressure = 1.5f;
+  const design::Result refused = design::plan(weak, none, nullptr, o);
+  EXPECT_FALSE(refused.ok);
+  EXPECT_NE(platform::cp1250ToUtf8(refused.error).find("2,00 atm"), std::string::npos) << refused.error;
 }
 
 }  // namespace

@@ -260,3 +260,61 @@ TEST(ProjectFile, AStaticSprinklerWithoutNozzleKeepsTheFileInStep) {
     }
   }
 }
+
+TEST(ProjectFile, HeadsChosenForLessThanTheSourceKeepTheirPressure) {
+  Project a;
+  buildScene(a);
+  CWSprinkler* rotor = nullptr;
+  CWStaticSprinkler* spray = nullptr;
+  for (const auto& o : a.doc.objects()) {
+    if (o->GetType() == kTypeSprinkler && !rotor) rotor = static_cast<CWSprinkler*>(o.get());
+    if (o->GetType() == kTypeStaticSprinkler && !spray) spray = static_cast<CWStaticSprinkler*>(o.get());
+  }
+  ASSERT_TRUE(rotor && spray);
+  rotor->designPressure = 2.5f;
+  rotor->EvaluateNozzle(rotor->nozzleNo, 2.5f);
+  const float radiusAt25 = rotor->radiusNominalM;
+  rotor->EvaluateNozzle(rotor->nozzleNo, a.doc.sourcePressure);
+  ASSERT_NE(rotor->radiusNominalM, radiusAt25) << "the nozzle's table must differ between the two pressures";
+  spray->designPressure = 2.75f;
+  const std::string text = writeProjectText(a.io);
+  ASSERT_NE(text.find("\r\n123442\r\nDP1;"), std::string::npos);
+
+  // Read back: the rotor is evaluated at its own pressure, not the source's.
+  Project b;
+  ProjectResult r = readProjectText(b.io, text);
+  ASSERT_TRUE(r.ok) << r.message;
+  EXPECT_TRUE(r.message.empty()) << r.message;
+  float rotorP = 0, sprayP = 0, rotorR = 0;
+  for (const auto& o : b.doc.objects()) {
+    if (o->GetType() == kTypeSprinkler && rotorP == 0) {
+      rotorP = static_cast<CWSprinkler&>(*o).designPressure;
+      rotorR = static_cast<CWSprinkler&>(*o).radiusNominalM;
+    }
+    if (o->GetType() == kTypeStaticSprinkler && sprayP == 0) sprayP = static_cast<CWStaticSprinkler&>(*o).designPressure;
+  }
+  EXPECT_FLOAT_EQ(rotorP, 2.5f);
+  EXPECT_FLOAT_EQ(sprayP, 2.75f);
+  EXPECT_FLOAT_EQ(rotorR, radiusAt25);
+  EXPECT_EQ(writeProjectText(b.io), text);
+
+  // A new source pressure puts every head at it.
+  b.doc.sourcePressure = 3.5f;
+  b.doc.applySourcePressure();
+  for (const auto& o : b.doc.objects())
+    if (o->GetType() == kTypeSprinkler) EXPECT_EQ(static_cast<CWSprinkler&>(*o).designPressure, 0.0f);
+  EXPECT_EQ(writeProjectText(b.io).find("DP1;"), std::string::npos);
+
+  // A damaged block: said, and the heads at the source's pressure.
+  for (const char* damaged : {"DP1;0=abc", "DP1;99999=2.5", "DP1;0=-1", "DP2;0=2.5", "DP1;0"}) {
+    std::string broken = text;
+    const size_t at = broken.find("DP1;");
+    broken.replace(at, broken.find("\r\n", at) - at, damaged);
+    Project c;
+    ProjectResult rc = readProjectText(c.io, broken);
+    ASSERT_TRUE(rc.ok) << damaged;
+    EXPECT_NE(rc.message.find("zraszacze pracuj"), std::string::npos) << damaged;
+    for (const auto& o : c.doc.objects())
+      if (o->GetType() == kTypeSprinkler) EXPECT_EQ(static_cast<CWSprinkler&>(*o).designPressure, 0.0f) << damaged;
+  }
+}

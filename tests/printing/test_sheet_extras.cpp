@@ -7,12 +7,15 @@
 
 #include <QImage>
 #include <QString>
+#include <algorithm>
 #include <cmath>
 #include <map>
 
 #include "document/graphic_plane.h"
 #include "document/project_file.h"
 #include "document/terrain.h"
+#include "objects/sprinkler.h"
+#include "objects/static_sprinkler.h"
 #include "objects/symbols.h"
 #include "platform/recording_canvas.h"
 #include "platform/textcodec.h"
@@ -141,7 +144,6 @@ TEST(SheetExtras, TheLegendListsTheEstimatesRowsBesideThePlanOrOnASheetOfItsOwn)
   }
   // After them the sections' colours.
   EXPECT_EQ(rows.back().symbol, LegendRow::Symbol::Swatch);
-
   // Off, the sheet is drawn as it always was: a direction without its arrow
   // changes nothing.
   PrintLayout layout = printLayout();
@@ -310,6 +312,37 @@ TEST(SheetExtras, APlanLargerThanTheSheetIsSplitIntoSheetsWhoseMatchLinesMeet) {
   EXPECT_EQ(g.scaleBarBox.top - home.scaleBarBox.top, -200);
   layout.extras.scaleBarDx = -500;
   EXPECT_EQ(renderSheet(doc, far, layout, r).scaleBarBox.left, g.frameLeft);
+  closeProject();
+  shutDown();
+}
+
+TEST(SheetExtras, TheLegendEndsWithWhatTheSourceCannotGive) {
+  testing_support::ensureGuiApplication();
+  ASSERT_TRUE(testing_support::startProgramFresh("sheet-notes"));
+  // The sample's sections need more at the source than its 3.5 atm.
+  ASSERT_TRUE(openProject(std::string(VERDIMO_PROGRAM_DIR) + "/Projekty/Ogrod_przykladowy.prj").ok);
+  CGraphicPlane& doc = *application().document;
+  std::vector<LegendRow> rows = legendRows(doc, reports::currentReportContext());
+  auto firstNote = std::find_if(rows.begin(), rows.end(), [](const LegendRow& r) { return r.symbol == LegendRow::Symbol::Note; });
+  ASSERT_NE(firstNote, rows.end());
+  EXPECT_EQ(platform::cp1250ToUtf8(firstNote->name), "Uwagi:");
+  ASSERT_NE(firstNote + 1, rows.end());
+  EXPECT_EQ(platform::cp1250ToUtf8((firstNote + 1)->name),
+            "Sekcja 1 potrzebuje przy źródle wody 3,72 atm, a źródło daje 3,50 atm.");
+  // Every row after the first note is a note.
+  for (auto it = firstNote; it != rows.end(); ++it) EXPECT_EQ(it->symbol, LegendRow::Symbol::Note);
+
+  // Heads chosen for what the pipes leave them: no note of their section.
+  for (const auto& o : doc.objects()) {
+    if (o->deleted) continue;
+    if (o->GetType() == kTypeSprinkler) static_cast<CWSprinkler&>(*o).designPressure = 2.0f;
+    if (o->GetType() == kTypeStaticSprinkler) static_cast<CWStaticSprinkler&>(*o).designPressure = 2.0f;
+  }
+  rows = legendRows(doc, reports::currentReportContext());
+  for (const LegendRow& r : rows) {
+    if (r.symbol != LegendRow::Symbol::Note) continue;
+    EXPECT_EQ(platform::cp1250ToUtf8(r.name).find("Sekcja 1 "), std::string::npos);
+  }
   closeProject();
   shutDown();
 }

@@ -250,9 +250,14 @@ ordered_json pipedSummary(const CGraphicPlane& doc, const routing::Result& route
                         {"minPressureAtm", rounded(s.minHeadPressureAtm, 3)},
                         {"maxPressureAtm", rounded(s.maxHeadPressureAtm, 3)},
                         {"pressureSpreadPct", rounded(s.pressureSpreadPct, 2)},
+                        {"requiredSourcePressureAtm", s.solved && std::isfinite(s.requiredSourcePressureAtm)
+                                                          ? ordered_json(rounded(s.requiredSourcePressureAtm, 3))
+                                                          : ordered_json(nullptr)},
                         {"warnings", warningsJson(s.warnings, live)}});
   }
   out["sections"] = sections;
+  out["sourcePressureAtm"] = rounded(doc.sourcePressure, 3);
+  out["bypasses"] = bypassesJson(r, doc, live);
   std::map<std::string, double> lengths;
   for (const auto& o : doc.objects()) {
     if (o->deleted || o->GetType() != kTypePipe) continue;
@@ -419,9 +424,17 @@ int runDesignCommand(int argc, char** argv) {
                      {"cu", rounded(l.figures.cu, 2)},
                      {"duLq", rounded(l.figures.duLq, 2)},
                      {"thrownOutsidePct", rounded(l.thrownOutsidePct, 2)},
-                     {"targetReached", layout::reachesTarget(l)}});
+                     {"targetReached", layout::reachesTarget(l)},
+                     {"pressureAtm", rounded(l.pressureAtm, 2)}});
   }
   out["areas"] = areas;
+  // What the source cannot give.
+  ordered_json shortfalls = ordered_json::array();
+  for (const design::PressureShortfall& f : r.shortfalls)
+    shortfalls.push_back({{"section", f.section},
+                          {"neededAtm", std::isfinite(f.neededAtm) ? ordered_json(rounded(f.neededAtm, 2)) : ordered_json(nullptr)},
+                          {"sourceAtm", rounded(f.sourceAtm, 2)}});
+  out["pressureShortfalls"] = shortfalls;
   ordered_json coverage = ordered_json::array();
   for (const CoverageFigures& f : r.sections)
     coverage.push_back({{"section", f.section}, {"heads", f.heads}, {"cu", rounded(f.cu, 2)}, {"duLq", rounded(f.duLq, 2)}});
