@@ -18,6 +18,7 @@
 #include "document/terrain.h"
 #include "hydraulics/pipe_sizing.h"
 #include "partix.h"
+#include "platform/message_sink.h"
 #include "platform/qt_text.h"
 #include "sections/section_list.h"
 #include "startup/application.h"
@@ -106,6 +107,8 @@ CDlgDesign::CDlgDesign(const CGraphicPlane& doc, const CPrimitive* selected,
   connect(share_, &QDoubleSpinBox::valueChanged, this, [this] { apply_->setEnabled(false); });
   for (QListWidget* l : {areas_, pipes_})
     connect(l, &QListWidget::itemChanged, this, [this] { apply_->setEnabled(false); });
+  // Other areas: ask again whether to replace what stands in them.
+  connect(areas_, &QListWidget::itemChanged, this, [this] { replaceAgreed_ = false; });
 }
 
 CDlgDesign::~CDlgDesign() {
@@ -128,7 +131,21 @@ bool CDlgDesign::compute() {
     if (preview_) preview_(design::Result{});
     return false;
   }
+  options_.replace = replaceAgreed_;
   result_ = design::plan(doc_, sectionList(), application().sets.get(), options_);
+  if (!result_.ok && !result_.earlier.empty() && !options_.replace) {
+    // A design stands in the areas already: replaced, or nothing done.
+    const platform::MessageAnswer answer = platform::messages().show(
+        {result_.error + "\n\n" + platform::fromQString(tr("Zastąpić go nowym projektem? „Nie” przerywa.")),
+         platform::fromQString(windowTitle()), platform::MessageIcon::Question, platform::MessageButtons::YesNo});
+    if (answer != platform::MessageAnswer::Yes) {
+      if (preview_) preview_(design::Result{});
+      figures_->setText(tr("Przerwano: wcześniejszy projekt został na planie."));
+      return false;
+    }
+    replaceAgreed_ = options_.replace = true;
+    result_ = design::plan(doc_, sectionList(), application().sets.get(), options_);
+  }
   if (preview_) preview_(result_);
   if (!result_.ok) {
     figures_->setText(platform::toQString(result_.error));
@@ -138,7 +155,13 @@ bool CDlgDesign::compute() {
         if (candidates_[i] == options_.areas[result_.errorArea]) areas_->setCurrentRow(i);
     return false;
   }
-  QString text = tr("Zraszaczy: %1, sekcji: %2, zaworów: %3, rura główna %4 m. Kosztorys: %5 zł netto.")
+  QString text;
+  if (!result_.earlier.empty())
+    text += tr("Zastępuje wcześniejszy projekt (zraszacze: %1, rury: %2, zawory: %3).\n")
+                .arg(result_.earlier.heads)
+                .arg(result_.earlier.pipes)
+                .arg(result_.earlier.valves);
+  text += tr("Zraszaczy: %1, sekcji: %2, zaworów: %3, rura główna %4 m. Kosztorys: %5 zł netto.")
                      .arg(result_.heads)
                      .arg(result_.zones.sections.size())
                      .arg(result_.route.valves.size())

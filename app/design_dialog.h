@@ -3,7 +3,8 @@
 // pattern, the capacity share of the sections, the valve and the pipe;
 // "Podgląd" works the whole design out and shows it over the plan (heads
 // and pipes in their sections' colours) with its figures and the
-// estimate's total; "Zastosuj" accepts.
+// estimate's total, first asking whether to replace a design that stands in
+// the areas already; "Zastosuj" accepts.
 
 #include <QDialog>
 #include <functional>
@@ -45,6 +46,7 @@ class CDlgDesign : public QDialog {
   std::vector<const CPrimitive*> candidates_;
   design::Options options_;
   design::Result result_;
+  bool replaceAgreed_ = false;  // the user chose to replace an earlier design in these areas
   QListWidget* areas_;
   QComboBox* bodies_;
   QComboBox* nozzles_;

@@ -57,16 +57,25 @@ double pressureLeaving(double at, double loss, double target) {
 // One round of the design with the heads of area k chosen at pressures[k].
 // `cache` keeps each area's layout at the pressure it was laid at.
 Result planAt(const CGraphicPlane& doc, const CSectionList& sectionTable, const CDBSets* sets, const Options& options,
-              const std::vector<double>& pressures, std::vector<layout::Result>& cache) {
+              const Earlier& earlier, const std::vector<double>& pressures, std::vector<layout::Result>& cache) {
   Result out;
+  out.earlier = earlier;
   out.areaPressures = pressures;
-  // The heads of every area, before anything is placed.
+  // The plan as the design finds it, without what it replaces.
+  CGraphicPlane scratch{ScratchPlan{}};
+  copyPlan(doc, scratch);
+  for (int i : earlier.objects) scratch.objects()[i]->deleted = 1;
+  // The heads of every area, before anything is placed: laid out on that
+  // plan, where the copy of the area stands in for it.
   for (size_t k = 0; k < options.areas.size(); ++k) {
     const CPrimitive* area = options.areas[k];
     if (!cache[k].ok || cache[k].pressureAtm != pressures[k]) {
       layout::Options at = options.layout;
       at.pressureAtm = pressures[k];
-      cache[k] = area ? layout::layOut(doc, *area, at) : layout::Result{};
+      const CPrimitive* copy = area;
+      for (size_t t = 0; t < doc.terrain().size() && area; ++t)
+        if (doc.terrain()[t].get() == area) copy = scratch.terrain()[t].get();
+      cache[k] = area ? layout::layOut(scratch, *copy, at) : layout::Result{};
     }
     const layout::Result& r = cache[k];
     if (!r.ok) {
@@ -77,13 +86,13 @@ Result planAt(const CGraphicPlane& doc, const CSectionList& sectionTable, const 
     out.heads += static_cast<int>(r.heads.size());
     out.layouts.push_back(r);
   }
-  CGraphicPlane scratch{ScratchPlan{}};
-  copyPlan(doc, scratch);
   const size_t firstNew = scratch.objects().size();
   std::vector<std::vector<CWBase*>> placed;
   for (const layout::Result& r : out.layouts) placed.push_back(layout::place(scratch, r, options.layout));
   zoning::Options zoning;
   zoning.capacityShare = options.capacityShare;
+  // Sections designed before, elsewhere on the plan, stay as they are.
+  zoning.keepSections = true;
   out.zones = zoning::divide(scratch, zoning);
   if (!out.zones.ok) {
     out.error = out.zones.error;
@@ -154,6 +163,13 @@ Result plan(const CGraphicPlane& doc, const CSectionList& sectionTable, const CD
     out.error = platform::trCp("Design", "Wybierz na planie obszary, które mają być nawadniane.");
     return out;
   }
+  const Earlier earlier = earlierDesign(doc, options.areas);
+  if (!earlier.empty() && !options.replace) {
+    Result out;
+    out.earlier = earlier;
+    out.error = earlierDesignText(earlier);
+    return out;
+  }
   // A pressure asked for is kept; else the heads start at the source's and
   // go down by what their sections lack, or back up by what they leave
   // unused, round by round. The layouts are discrete: the design kept is the
@@ -166,7 +182,7 @@ Result plan(const CGraphicPlane& doc, const CSectionList& sectionTable, const CD
   Result best;
   double bestScore = -std::numeric_limits<double>::infinity();
   for (int round = 1; round <= kPressureRounds; ++round) {
-    Result r = planAt(doc, sectionTable, sets, options, pressures, cache);
+    Result r = planAt(doc, sectionTable, sets, options, earlier, pressures, cache);
     r.rounds = round;
     if (!r.ok) {
       // A lower pressure that no layout fits ends the search.
@@ -209,6 +225,14 @@ Result plan(const CGraphicPlane& doc, const CSectionList& sectionTable, const CD
 void apply(CGraphicPlane& doc, CSectionList& sections, const Result& result, const Options& options,
            const network::SizingEdits& edits, const std::function<void()>& sectionsChanging) {
   if (!result.ok) return;
+  for (int i : result.earlier.objects) {
+    CWBase& o = *doc.objects()[i];
+    if (o.deleted) continue;
+    if (edits.beforeChange) edits.beforeChange(o);
+    o.deleted = 1;
+    if (doc.selected == &o) doc.selected = nullptr;
+    if (doc.pointedPipe == &o) doc.pointedPipe = nullptr;
+  }
   for (const layout::Result& r : result.layouts)
     for (CWBase* o : layout::place(doc, r, options.layout))
       if (edits.added) edits.added(*o);

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "design/earlier_design.h"
 #include "design/head_layout.h"
 #include "design/pipe_routing.h"
 #include "design/zoning.h"
@@ -32,6 +33,9 @@ struct Options {
   // connection sets and the extra report elements (the sections are the
   // design's own).
   reports::ReportContext pricing;
+  // What an earlier design put in the areas is replaced; without it, a plan
+  // holding one is refused (Result::earlier says what it holds).
+  bool replace = false;
 };
 
 // A section of the design that needs more pressure at the source than the
@@ -46,6 +50,9 @@ struct Result {
   bool ok = false;
   std::string error;  // Windows-1250
   int errorArea = -1;  // index in Options::areas of the area `error` speaks of
+  // What an earlier design put in the areas: replaced (Options::replace), or
+  // the reason the design was refused.
+  Earlier earlier;
   std::vector<layout::Result> layouts;  // one for each area
   zoning::Result zones;
   routing::Result route;
@@ -74,9 +81,10 @@ struct Result {
 // out again at that much less, until every section fits or no layout does.
 Result plan(const CGraphicPlane& doc, const CSectionList& sections, const CDBSets* sets, const Options& options);
 
-// Puts a design `plan` worked out on the plan: the heads, the sections (the
-// table replaced; `sectionsChanging` hears of it first), the valves, boxes
-// and pipes, the sizes. `edits` hear of every object added or changed.
+// Puts a design `plan` worked out on the plan: what it replaces marked
+// deleted, the heads, the sections (the table replaced; `sectionsChanging`
+// hears of it first), the valves, boxes and pipes, the sizes. `edits` hear of
+// every object added or changed (a deleted one before it changes).
 // The design as its preview shows it: each new head with what it waters and
 // each pipe's run in its section's colour, and the valves as small squares.
 std::vector<layout::PreviewFigure> preview(const CGraphicPlane& doc, const Result& result);

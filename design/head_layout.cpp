@@ -11,6 +11,7 @@
 #include "geometry/polygon.h"
 #include "geometry/region.h"
 #include "hydraulics/network.h"
+#include "objects/polylines.h"
 #include "objects/sprinkler.h"
 #include "objects/static_sprinkler.h"
 #include "objects/symbols.h"
@@ -195,6 +196,7 @@ class AreaLayout {
   // water source standing there: the laterals could not reach it past the
   // source without touching it.
   PointD clearOfTaps(PointD p, PointD tangent) const;
+  PointD clearOfPipes(PointD p) const;
   const Emitter* nozzleFor(const Emitter& full, double arcDeg, double& used, float& reduction) const;
   void tryStrips();
   void score(Result& r);
@@ -236,6 +238,8 @@ class AreaLayout {
   double unitsPerMetre_ = 0;
   std::vector<PointD> polygon_;
   std::vector<PointD> taps_;  // the water sources, which pipes must pass clear of
+  // The pipes already on the plan by the area, which no head may stand on.
+  std::vector<std::pair<PointD, PointD>> pipes_;
   // Buildings, paving and water drawn over the area: no head stands on
   // them, and what falls on them is water lost.
   std::vector<const CPrimitive*> blockers_;
@@ -284,6 +288,19 @@ bool AreaLayout::checkArea() {
   for (const auto& o : doc_.objects())
     if (!o->deleted && o->GetType() == kTypeValve && static_cast<const CWValve&>(*o).isWaterSource)
       taps_.push_back({static_cast<const CWValve&>(*o).posUx, static_cast<const CWValve&>(*o).posUy});
+  {
+    double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
+    for (const PointD& q : polygon_) x0 = std::min(x0, q.x), y0 = std::min(y0, q.y), x1 = std::max(x1, q.x), y1 = std::max(y1, q.y);
+    const double m = 2 * unitsPerMetre_;
+    for (const auto& o : doc_.objects()) {
+      if (!o || o->deleted || o->GetType() != kTypePipe) continue;
+      const auto& v = static_cast<const CWPipe&>(*o).verticesU;
+      for (size_t k = 1; k < v.size(); ++k)
+        if (std::max(v[k - 1].x, v[k].x) >= x0 - m && std::min(v[k - 1].x, v[k].x) <= x1 + m &&
+            std::max(v[k - 1].y, v[k].y) >= y0 - m && std::min(v[k - 1].y, v[k].y) <= y1 + m)
+          pipes_.push_back({v[k - 1], v[k]});
+    }
+  }
   rotorBody_ = options_.body && options_.body->data && options_.body->kind == kKindSprinkler;
   staticBody_ = options_.body && options_.body->data && options_.body->kind == kKindStaticBody;
   if (!rotorBody_ && !staticBody_)
@@ -586,9 +603,40 @@ PointD AreaLayout::clearOfTaps(PointD p, PointD tangent) const {
   return p;
 }
 
+// The network feeds a head from any pipe passing within its joining reach: a
+// head by a pipe already on the plan (another section's lateral, the main)
+// would run with that pipe's section. Such a head steps off it, the shorter
+// way that keeps it in the area (or on its outline), clear of the reach with
+// a margin; where no step of up to a metre and a half does, it stays.
+PointD AreaLayout::clearOfPipes(PointD p) const {
+  if (pipes_.empty()) return p;
+  const double clear = 0.4 * unitsPerMetre_;
+  auto nearest = [&](PointD q, PointD& foot) {
+    double best = 1e300;
+    for (const auto& [a, b] : pipes_) {
+      const PointD f = nearestOnSegment(a, b, q);
+      const double d = length(q - f);
+      if (d < best) best = d, foot = f;
+    }
+    return best;
+  };
+  PointD foot;
+  const double d = nearest(p, foot);
+  if (d >= clear) return p;
+  PointD away = d > 1e-9 ? (p - foot) * (1 / d) : PointD{0, 1};
+  for (int step = 1; step <= 30; ++step)
+    for (const double side : {1.0, -1.0}) {
+      const PointD q = p + away * (side * 0.05 * unitsPerMetre_ * step);
+      PointD f;
+      if (nearest(q, f) >= clear && (insideRegion(q) || toOutline(q) < 0.05 * unitsPerMetre_) && !onBlocker(q)) return q;
+    }
+  return p;
+}
+
 // A full circle nearer the outline than its throw may throw shorter too (as
 // far as the outline's heads may), so as not to carry water over it.
 void AreaLayout::addFull(Attempt& a, PointD p) const {
+  p = clearOfPipes(p);
   Head h;
   h.at = p;
   h.full = true;
@@ -600,6 +648,7 @@ void AreaLayout::addFull(Attempt& a, PointD p) const {
 
 void AreaLayout::addPart(Attempt& a, PointD p, PointD from, PointD to) const {
   if (onBlocker(p)) return;
+  p = clearOfPipes(p);
   Head h;
   h.at = p;
   if (fullOnly_) {

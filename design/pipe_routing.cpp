@@ -32,13 +32,6 @@ bool isConsumer(int type) {
 
 double distance(PointD a, PointD b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
-// The point of segment ab nearest `p`.
-PointD nearestOnSegment(PointD a, PointD b, PointD p) {
-  const double dx = b.x - a.x, dy = b.y - a.y, l2 = dx * dx + dy * dy;
-  const double t = l2 > 0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / l2, 0.0, 1.0) : 0.0;
-  return {a.x + dx * t, a.y + dy * t};
-}
-
 // The cells of the plan, with what it costs to lay a pipe through each.
 struct Grid {
   double x0 = 0, y0 = 0, cell = 1;
@@ -631,9 +624,11 @@ bool Router::placeBoxes() {
         cells.push_back(g.at({v.x - b.along.x * g.cell, v.y - b.along.y * g.cell}));
         cells.push_back(g.at({v.x + b.along.x * g.cell, v.y + b.along.y * g.cell}));
       }
-      // The source and the cells round it stay free for the main to leave by.
+      // The source and the cells round it stay free for the main to leave by;
+      // no box stands on a pipe already laid.
       for (int c : cells)
-        if (g.closed[c] || reserved_[c] || nearHead[c] || (onOpenGround && g.cost[c] != kOpen) ||
+        if (g.closed[c] || reserved_[c] || nearHead[c] || pipeOwner_[c] != kNobody || vertexOwner_[c] != kNobody ||
+            (onOpenGround && g.cost[c] != kOpen) ||
             distance(g.centre(c), sourceAt_) < 1.5 * g.cell)
           return false;
       return true;

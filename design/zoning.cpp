@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <set>
 
 #include "document/graphic_plane.h"
 #include "document/terrain.h"
@@ -110,10 +111,23 @@ Result divide(const CGraphicPlane& doc, const Options& options) {
   };
   std::map<Family, std::vector<Head>> families;
   const auto& objects = doc.objects();
+  // Kept: the section numbers in use, and how many sections of each family
+  // there are already (the new ones are counted on from them).
+  std::vector<char> used;
+  std::map<Family, std::set<int>> keptOf;
+  if (options.keepSections)
+    for (const auto& o : objects) {
+      const int n = o->GetSectionNo();
+      if (o->deleted || n < 0 || n >= CSectionList::kMaxSections) continue;
+      if (static_cast<size_t>(n) >= used.size()) used.resize(n + 1, 0);
+      used[n] = 1;
+      if (Family f; familyOf(*o, f)) keptOf[f].insert(n);
+    }
   for (size_t i = 0; i < objects.size(); ++i) {
     const CWBase& o = *objects[i];
     Family f;
     if (o.deleted || !familyOf(o, f)) continue;
+    if (options.keepSections && o.GetSectionNo() >= 0 && o.GetSectionNo() < CSectionList::kMaxSections) continue;
     const PointD at = placeOf(o);
     if (!std::isfinite(at.x) || !std::isfinite(at.y)) continue;
     const double q = flowOf(o);
@@ -149,7 +163,7 @@ Result divide(const CGraphicPlane& doc, const Options& options) {
     const double target = total / least;
     std::vector<char> taken(heads.size(), 0);
     size_t left = heads.size();
-    int number = 0;
+    int number = static_cast<int>(keptOf[family].size());
     while (left > 0) {
       // The free head farthest from the middle of the free ones.
       double cx = 0, cy = 0;
@@ -203,12 +217,24 @@ Result divide(const CGraphicPlane& doc, const Options& options) {
       out.sections.push_back(std::move(s));
     }
   }
+  if (options.keepSections) {
+    // The free numbers, lowest first.
+    for (int n = 0; out.numbers.size() < out.sections.size() && n < CSectionList::kMaxSections; ++n)
+      if (static_cast<size_t>(n) >= used.size() || !used[n]) out.numbers.push_back(n);
+    if (out.numbers.size() < out.sections.size()) {
+      out.error = platform::trCp("Zoning", "Podział wymaga więcej sekcji, niż może mieć projekt.");
+      out.sections.clear();
+      out.numbers.clear();
+      return out;
+    }
+  }
   if (static_cast<int>(out.sections.size()) > CSectionList::kMaxSections) {
     out.error = platform::trCp("Zoning", "Podział wymaga więcej sekcji, niż może mieć projekt.");
     out.sections.clear();
     return out;
   }
-  for (size_t i = 0; i < out.sections.size(); ++i) out.sections[i].colour = colourOf(static_cast<int>(i));
+  for (size_t i = 0; i < out.sections.size(); ++i)
+    out.sections[i].colour = colourOf(out.numbers.empty() ? static_cast<int>(i) : out.numbers[i]);
   out.ok = true;
   return out;
 }
@@ -216,20 +242,32 @@ Result divide(const CGraphicPlane& doc, const Options& options) {
 void apply(CGraphicPlane& doc, CSectionList& sections, const Result& result,
            const std::function<void(CWBase&)>& beforeChange) {
   if (!result.ok || result.sections.empty()) return;
-  sections.reset();
-  sections.setCount(static_cast<int>(result.sections.size()));
+  const bool kept = !result.numbers.empty();
+  auto numberOf = [&](size_t i) { return kept ? result.numbers[i] : static_cast<int>(i); };
+  if (kept) {
+    // As many entries as the highest number in use, old or new.
+    int needed = 1;
+    for (int n : result.numbers) needed = std::max(needed, n + 1);
+    for (const auto& o : doc.objects())
+      if (!o->deleted && o->GetSectionNo() >= 0 && o->GetSectionNo() < CSectionList::kMaxSections)
+        needed = std::max(needed, o->GetSectionNo() + 1);
+    sections.setCount(needed);
+  } else {
+    sections.reset();
+    sections.setCount(static_cast<int>(result.sections.size()));
+  }
   const auto& objects = doc.objects();
   for (size_t i = 0; i < result.sections.size(); ++i)
     for (int object : result.sections[i].objects) {
       if (object < 0 || object >= static_cast<int>(objects.size())) continue;
       CWBase& o = *objects[object];
       if (beforeChange) beforeChange(o);
-      o.SetSectionNo(static_cast<int>(i));
+      o.SetSectionNo(numberOf(i));
       o.SetSectionColour(result.sections[i].colour);
     }
   for (size_t i = 0; i < result.sections.size(); ++i)
-    sections.describeSection(doc, static_cast<int>(i), result.sections[i].description, result.sections[i].colour);
-  sections.select(0);
+    sections.describeSection(doc, numberOf(i), result.sections[i].description, result.sections[i].colour);
+  if (!kept) sections.select(0);
 }
 
 }  // namespace zoning

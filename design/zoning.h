@@ -31,6 +31,10 @@ std::string familyName(Family f);
 
 struct Options {
   double capacityShare = 0.9;  // of the source's capacity, 0.05 to 1
+  // Heads already in a section keep it, with its pipes and valves: only the
+  // others are divided, into the section numbers no object uses (from the
+  // lowest). Without it every head of the plan is divided afresh.
+  bool keepSections = false;
 };
 
 struct Section {
@@ -46,12 +50,16 @@ struct Result {
   std::string error;  // Windows-1250
   double capacityM3H = 0;
   std::vector<Section> sections;
+  // The section number (0-based) each of `sections` takes; empty: their
+  // order, the section table replaced. Kept sections stay as they are.
+  std::vector<int> numbers;
 };
 
 Result divide(const CGraphicPlane& doc, const Options& options = {});
 
 // Puts the sections into the plan: the section table takes one entry for
-// each, with its description and colour, and every head its section.
+// each (beside the kept ones, where sections were kept), with its description
+// and colour, and every head its section.
 // `beforeChange` hears of each object before it changes.
 void apply(CGraphicPlane& doc, CSectionList& sections, const Result& result,
            const std::function<void(CWBase&)>& beforeChange = {});

@@ -462,6 +462,12 @@ ReadResult readWith(const std::string& gdalPath, std::string_view bytes) {
                                "i zaimportuj go ponownie.");
     return out;
   }
+  // A text drawing holds no NUL byte; GDAL's reader never finishes some
+  // files that do.
+  if (bytes.find('\0') != std::string_view::npos) {
+    out.error = platform::trCp("Dxf", "Nie można odczytać pliku DXF: plik jest uszkodzony albo to nie jest rysunek DXF.");
+    return out;
+  }
   if (!census.sections) {
     out.error = platform::trCp("Dxf", "To nie jest plik DXF: nie ma w nim sekcji rysunku.");
     return out;

@@ -14,11 +14,15 @@ bool insidePolygon(const std::vector<PointD>& polygon, PointD p) {
   return in;
 }
 
-double distanceToSegment(PointD p, PointD a, PointD b) {
+PointD nearestOnSegment(PointD a, PointD b, PointD p) {
   const double vx = b.x - a.x, vy = b.y - a.y, len2 = vx * vx + vy * vy;
-  double t = len2 > 0 ? ((p.x - a.x) * vx + (p.y - a.y) * vy) / len2 : 0;
-  t = std::clamp(t, 0.0, 1.0);
-  return std::hypot(p.x - (a.x + t * vx), p.y - (a.y + t * vy));
+  const double t = len2 > 0 ? std::clamp(((p.x - a.x) * vx + (p.y - a.y) * vy) / len2, 0.0, 1.0) : 0.0;
+  return {a.x + t * vx, a.y + t * vy};
+}
+
+double distanceToSegment(PointD p, PointD a, PointD b) {
+  const PointD f = nearestOnSegment(a, b, p);
+  return std::hypot(p.x - f.x, p.y - f.y);
 }
 
 double distanceToOutline(const std::vector<PointD>& polygon, PointD p) {

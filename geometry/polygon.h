@@ -14,6 +14,8 @@ bool insidePolygon(const std::vector<PointD>& polygon, PointD p);
 
 // The distance from `p` to the segment from `a` to `b`.
 double distanceToSegment(PointD p, PointD a, PointD b);
+// The point of the segment from `a` to `b` nearest `p`.
+PointD nearestOnSegment(PointD a, PointD b, PointD p);
 
 // The distance from `p` to the nearest edge of `polygon` (closed); 1e300
 // for an empty one.

@@ -804,6 +804,20 @@
         <source>, zraszacze dobrane na %1 atm</source>
         <translation>, heads chosen for %1 atm</translation>
     </message>
+    <message>
+        <source>Zastąpić go nowym projektem? „Nie” przerywa.</source>
+        <translation>Replace it with the new design? “No” stops.</translation>
+    </message>
+    <message>
+        <source>Przerwano: wcześniejszy projekt został na planie.</source>
+        <translation>Stopped: the earlier design stays on the plan.</translation>
+    </message>
+    <message>
+        <source>Zastępuje wcześniejszy projekt (zraszacze: %1, rury: %2, zawory: %3).
+</source>
+        <translation>Replaces the earlier design (heads: %1, pipes: %2, valves: %3).
+</translation>
+    </message>
 </context>
 <context>
     <name>CDlgDripType</name>
@@ -4334,6 +4348,10 @@ colour:</translation>
     <message>
         <source>Tego obszaru nie ma na planie.</source>
         <translation>This area is not on the plan.</translation>
+    </message>
+    <message>
+        <source>Na wybranych obszarach jest już wcześniejszy projekt (zraszacze: %1, rury: %2, zawory: %3).</source>
+        <translation>The chosen areas already hold an earlier design (heads: %1, pipes: %2, valves: %3).</translation>
     </message>
 </context>
 <context>

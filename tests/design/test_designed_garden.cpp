@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "design/auto_design.h"
 #include "document/graphic_plane.h"
@@ -97,6 +98,99 @@ TEST(DesignedGarden, FromTheSitePlanToAPricedSystemInOneStep) {
                               "/dev/null");
   for (const char* f : {"/designed_garden.png", "/designed_garden_estimate.html", "/designed_garden.pdf"})
     EXPECT_GT(fs::file_size(dir + f), 1000u) << f;
+  closeProject();
+  shutDown();
+}
+
+// Two lawns sharing an edge, designed one after the other: running the first
+// again is refused until replacing is asked for, then replaces it whole; the
+// second is laid beside the first without touching it or being fed by it.
+TEST(DesignedGarden, ASecondRunReplacesTheFirstAndANeighbourStandsBesideIt) {
+  testing_support::ensureGuiApplication();
+  ASSERT_TRUE(testing_support::startProgramFresh("designed-twice"));
+  newProject();
+  CGraphicPlane& doc = *application().document;
+  doc.sourcePressure = 3.5f;
+  doc.sourceCapacity = 4.0f;
+  doc.hasWaterSource = 1;
+  const double u = 100.0 / doc.scaleDenominator * doc.pixelsPerCm;
+  testing_support::addRectangle(doc, kFillLawn, 2, 2, 16, 10);   // 0 the back lawn
+  testing_support::addRectangle(doc, kFillLawn, 2, 10, 16, 17);  // 1 the front lawn, along its edge
+  auto source = std::make_unique<CWValve>();
+  source->PlaceAt({static_cast<int>(9 * u), static_cast<int>(1 * u)}, 1.0);
+  source->SetWaterSource(1);
+  doc.addObject(kTypeValve, std::move(source));
+  CElem* catalogue = application().catalogue.head;
+  auto optionsFor = [&](int area) {
+    design::Options o;
+    o.areas = {doc.terrain()[static_cast<size_t>(area)].get()};
+    o.layout.body = testing_support::elementByNumber("AQ1002", catalogue);
+    o.layout.catalogue = catalogue;
+    o.routing.catalogue = catalogue;
+    return o;
+  };
+  struct Live {
+    int heads = 0, pipes = 0, valves = 0;
+    std::set<int> sections;
+  };
+  auto live = [&] {
+    Live l;
+    for (const auto& o : doc.objects()) {
+      if (!o || o->deleted) continue;
+      if (o->GetType() == kTypeSprinkler || o->GetType() == kTypeStaticSprinkler) {
+        ++l.heads;
+        l.sections.insert(o->GetSectionNo());
+      }
+      l.pipes += o->GetType() == kTypePipe;
+      l.valves += o->GetType() == kTypeValve && !static_cast<const CWValve&>(*o).isWaterSource;
+    }
+    return l;
+  };
+  auto sound = [&](const char* when) {
+    const network::Result net = network::analyse(doc, application().sets.get());
+    ASSERT_TRUE(net.ok) << when << ": " << net.error;
+    EXPECT_TRUE(net.unconnected.empty()) << when;
+    EXPECT_TRUE(net.bypasses.empty()) << when;
+  };
+
+  design::Options back = optionsFor(0);
+  design::Result r = design::plan(doc, sectionList(), application().sets.get(), back);
+  ASSERT_TRUE(r.ok) << r.error;
+  EXPECT_TRUE(r.earlier.empty());
+  design::apply(doc, sectionList(), r, back);
+  const Live first = live();
+  ASSERT_GT(first.heads, 0);
+  sound("first");
+
+  // Again: refused with what is there, then replaced on request.
+  r = design::plan(doc, sectionList(), application().sets.get(), back);
+  EXPECT_FALSE(r.ok);
+  EXPECT_EQ(r.error, design::earlierDesignText(r.earlier));
+  EXPECT_EQ(r.earlier.heads, first.heads);
+  EXPECT_EQ(r.earlier.valves, first.valves);
+  EXPECT_EQ(r.earlier.pipes, first.pipes);
+  back.replace = true;
+  r = design::plan(doc, sectionList(), application().sets.get(), back);
+  ASSERT_TRUE(r.ok) << r.error;
+  design::apply(doc, sectionList(), r, back);
+  const Live again = live();
+  EXPECT_EQ(again.heads, first.heads);
+  EXPECT_EQ(again.valves, first.valves);
+  EXPECT_EQ(again.sections, first.sections);
+  sound("replaced");
+
+  // The front lawn beside it: nothing of the back lawn's goes or changes
+  // section, and no new head is fed by the back lawn's pipes.
+  design::Options front = optionsFor(1);
+  r = design::plan(doc, sectionList(), application().sets.get(), front);
+  ASSERT_TRUE(r.ok) << r.error;
+  EXPECT_TRUE(r.earlier.empty());
+  design::apply(doc, sectionList(), r, front);
+  const Live both = live();
+  EXPECT_GT(both.heads, first.heads);
+  EXPECT_GT(both.sections.size(), first.sections.size());
+  for (int s : first.sections) EXPECT_TRUE(both.sections.count(s)) << s;
+  sound("beside");
   closeProject();
   shutDown();
 }

@@ -371,6 +371,8 @@ TEST_F(DxfPlan, BadFilesAreRefusedAndThePlanStaysAsItWas) {
       {"nothing drawn", "0\nSECTION\n2\nHEADER\n9\n$INSUNITS\n70\n6\n0\nENDSEC\n0\nEOF\n"},
       {"absurd only", entitiesOnly("0\nLINE\n8\nA\n10\n1e300\n20\n0\n11\n5\n21\n5\n0\nLINE\n8\nA\n10\nnan\n20\n0\n11\n1\n21\n1\n")},
       {"noise", std::string(5000, '\xff')},
+      // GDAL never finishes reading this one.
+      {"NUL bytes", std::string("0\nSECTION\n20\n0.000\r\0\0\0", 22)},
   };
   const size_t terrain = doc().terrain().size(), objects = doc().objects().size();
   for (const Case& c : cases) {

@@ -655,6 +655,54 @@ class MainWindowTest : public QObject {
     QVERIFY(sectionList().count() >= 1);
     const network::Result net = network::analyse(doc(), application().sets.get());
     QVERIFY(net.unconnected.empty());
+    auto live = [this](size_t from, size_t to) {
+      int n = 0;
+      for (size_t i = from; i < to; ++i) n += !doc().objects()[i]->deleted;
+      return n;
+    };
+    const size_t firstEnd = doc().objects().size();
+    const int firstSections = sectionList().count();
+    const int firstLive = live(before, firstEnd);
+
+    // Again on the same lawn: asked whether to replace; "Nie" stops.
+    auto designAgain = [&](platform::MessageAnswer answer) {
+      const size_t shown = messages_->shown.size();
+      messages_->answer = answer;
+      answerNextOf<CDlgDesign>([&](CDlgDesign* dlg) {
+        int body = -1;
+        for (int i = 0; i < dlg->bodies()->count() && body < 0; ++i)
+          if (dlg->bodies()->itemText(i).contains("statycznego")) body = i;
+        dlg->bodies()->setCurrentIndex(body);
+        dlg->nozzles()->setCurrentIndex(2);
+        buttonNamed(dlg, QString::fromUtf8("Podgląd"))->click();
+        QCOMPARE(messages_->shown.size(), shown + 1);
+        QVERIFY(platform::toQString(messages_->shown.back().text).contains(QString::fromUtf8("wcześniejszy projekt")));
+        if (answer == platform::MessageAnswer::Yes) {
+          QVERIFY2(dlg->result().ok, qPrintable(dlg->figures()->text()));
+          QVERIFY(dlg->figures()->text().contains(QString::fromUtf8("Zastępuje wcześniejszy projekt")));
+          buttonNamed(dlg, "Zastosuj")->click();
+        } else {
+          QVERIFY(!dlg->result().ok);
+          QVERIFY(dlg->figures()->text().contains("Przerwano"));
+          dlg->reject();
+        }
+      });
+      trigger(kCmdDesign);
+    };
+    designAgain(platform::MessageAnswer::No);
+    QCOMPARE(doc().objects().size(), firstEnd);
+    designAgain(platform::MessageAnswer::Yes);
+    // The first design gone, the second in its place, not beside it.
+    QCOMPARE(live(before, firstEnd), 0);
+    QCOMPARE(live(firstEnd, doc().objects().size()), firstLive);
+    QCOMPARE(sectionList().count(), firstSections);
+    const network::Result again = network::analyse(doc(), application().sets.get());
+    QVERIFY(again.unconnected.empty());
+    QVERIFY(again.bypasses.empty());
+    // One step back: the first design as it was.
+    trigger(kCmdUndo);
+    QCOMPARE(live(before, firstEnd), firstLive);
+    QCOMPARE(live(firstEnd, doc().objects().size()), 0);
     trigger(kCmdUndo);
     for (size_t i = before; i < doc().objects().size(); ++i) QVERIFY(doc().objects()[i]->deleted);
     QCOMPARE(sectionList().count(), sectionsBefore);

@@ -352,8 +352,10 @@ int runDesignCommand(int argc, char** argv) {
   std::vector<std::string> valued = kCommonOptions;
   valued.insert(valued.end(), {"-o", "--areas", "--body", "--nozzle", "--nozzle-kind", "--pattern", "--spacing", "--pressure",
                                "--capacity-share", "--valve", "--pipes"});
+  std::vector<std::string> known = valued;
+  known.push_back("--replace");
   Options options(argc, argv, 2, valued);
-  options.allowOnly(valued);
+  options.allowOnly(known);
   applyCommonOptions(options);
   if (options.positional().size() != 1) throw UsageError("design needs PROJECT");
   const auto target = options.value("-o");
@@ -378,6 +380,7 @@ int runDesignCommand(int argc, char** argv) {
     d.capacityShare = *f;
   }
   const auto valveNo = options.value("--valve");
+  d.replace = options.value("--replace").has_value();
   startOrFail(options);
   openOrFail(options.positional()[0]);
   CGraphicPlane& doc = *application().document;
@@ -405,6 +408,12 @@ int runDesignCommand(int argc, char** argv) {
     throw CommandError(refusal);
   }
   const design::Result r = design::plan(doc, sectionList(), application().sets.get(), d);
+  if (!r.ok && !r.earlier.empty() && !d.replace) {
+    shutDown();
+    throw CommandError("the areas already hold an earlier design (" + std::to_string(r.earlier.heads) + " heads, " +
+                       std::to_string(r.earlier.pipes) + " pipes, " + std::to_string(r.earlier.valves) +
+                       " valves); --replace replaces it");
+  }
   if (!r.ok) {
     const std::string error =
         (r.errorArea >= 0 ? "terrain primitive " + std::to_string(areaIndices[r.errorArea]) + ": " : std::string()) +
@@ -415,6 +424,10 @@ int runDesignCommand(int argc, char** argv) {
   design::apply(doc, sectionList(), r, d);
   ordered_json out;
   out["heads"] = r.heads;
+  out["replaced"] = {{"heads", r.earlier.heads},
+                     {"pipes", r.earlier.pipes},
+                     {"valves", r.earlier.valves},
+                     {"boxes", r.earlier.boxes}};
   // Each area's layout as the layout analysed it, and each section's water.
   ordered_json areas = ordered_json::array();
   for (size_t k = 0; k < r.layouts.size(); ++k) {
@@ -480,12 +493,13 @@ const Command kCommands[] = {
     {"design",
      "  design PROJECT --areas N,M,... --body CATNO [--nozzle CATNO | --nozzle-kind K]\n"
      "         [--pattern P] [--spacing S] [--pressure ATM] [--capacity-share F] [--valve CATNO]\n"
-     "         [--pipes CATNO,...] -o OUT.prj\n"
+     "         [--pipes CATNO,...] [--replace] -o OUT.prj\n"
      "      the whole design from areas: heads laid out in terrain primitives N, M, ... (as in\n"
-     "      layout), the plan's heads divided into sections (as in zone), pipes and valves routed\n"
-     "      and sized (as in route); a step that fails leaves the project as it was; prints each\n"
-     "      section's uniformity, heads, flow and pressures, the pipes by type and the estimate's\n"
-     "      net total as JSON\n",
+     "      layout) at the pressure the pipes leave them, the plan's heads divided into sections\n"
+     "      (as in zone), pipes and valves routed and sized (as in route); a step that fails\n"
+     "      leaves the project as it was; areas holding an earlier design are refused unless\n"
+     "      --replace replaces it; prints each section's uniformity, heads, flow and pressures,\n"
+     "      what the source cannot give, the pipes by type and the estimate's net total as JSON\n",
      runDesignCommand},
 };
 
