@@ -22,6 +22,8 @@ namespace {
 
 QString number(double v, int decimals) { return QLocale(QLocale::Polish).toString(v, 'f', decimals); }
 
+constexpr int kColumns = 14;
+
 }  // namespace
 
 CDlgCoverage::CDlgCoverage(const CGraphicPlane& doc, const CoverageOptions& options, QWidget* parent)
@@ -62,7 +64,8 @@ CDlgCoverage::CDlgCoverage(const CGraphicPlane& doc, const CoverageOptions& opti
   table_->setAlternatingRowColors(true);
   table_->setHeaderLabels({tr("Sekcja"), tr("Głowice"), tr("Wydatek [m³/h]"), tr("Na teren [m³/h]"),
                            tr("Poza teren [m³/h]"), tr("Nawadniane [m²]"), tr("Opad śr. [mm/h]"), tr("Min [mm/h]"),
-                           tr("Maks [mm/h]"), tr("CU [%]"), tr("DU lq [%]"), tr("Czas [min]")});
+                           tr("Maks [mm/h]"), tr("CU [%]"), tr("DU lq [%]"), tr("CU strefy [%]"),
+                           tr("DU lq strefy [%]"), tr("Czas [min]")});
   table_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
   table_->setMinimumSize(1120, 180);
   areas_ = new QLabel(this);
@@ -142,8 +145,10 @@ void CDlgCoverage::fill() {
                              number(f.maxMmH, 1),
                              number(f.cu, 0),
                              number(f.duLq, 0),
+                             number(f.zoneCu, 0),
+                             number(f.zoneDuLq, 0),
                              number(f.runTimeMin, 0)};
-    for (int c = 0; c < 12; ++c) {
+    for (int c = 0; c < kColumns; ++c) {
       row->setText(c, cells[c]);
       if (c > 0) row->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
     }
@@ -154,7 +159,7 @@ void CDlgCoverage::fill() {
   QTreeWidgetItem* system = add(tr("Cały system"), result_.system);
   QFont bold = system->font(0);
   bold.setBold(true);
-  for (int c = 0; c < 12; ++c) system->setFont(c, bold);
+  for (int c = 0; c < kColumns; ++c) system->setFont(c, bold);
   table_->setCurrentItem(system);
   const double dryShare = result_.targetAreaM2 > 0 ? 100.0 * result_.dryAreaM2 / result_.targetAreaM2 : 0;
   areas_->setText(tr("Powierzchnia do nawadniania (trawnik, kwiaty, drzewa i krzewy, żywopłot, "
@@ -162,5 +167,9 @@ void CDlgCoverage::fill() {
                      "jedno z %4 nawadniań w tygodniu, dla dawki %5 mm, z poprawką na DU lq.")
                       .arg(number(result_.targetAreaM2, 1), number(result_.dryAreaM2, 1), number(dryShare, 0))
                       .arg(options_.runs)
-                      .arg(number(options_.depthMm, 1)));
+                      .arg(number(options_.depthMm, 1)) +
+                  " " +
+                  tr("Opad, CU i DU lq sekcji to jej własny skrawek; czas wynika ze strefy: obszaru, który "
+                     "sekcja nawadnia razem z sekcjami, których woda spotyka się z jej wodą na tym samym "
+                     "rodzaju powierzchni, gdy pracują wszystkie."));
 }

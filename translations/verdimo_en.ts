@@ -715,6 +715,18 @@
         <source>Powierzchnia do nawadniania (trawnik, kwiaty, drzewa i krzewy, żywopłot, „Inne”): %1 m², w tym bez nawadniania: %2 m² (%3 %). Czas nawadniania na jedno z %4 nawadniań w tygodniu, dla dawki %5 mm, z poprawką na DU lq.</source>
         <translation>Area to irrigate (lawn, flower beds, trees and shrubs, hedge, “Other”): %1 m², of which not irrigated: %2 m² (%3 %). Run time per watering, for %4 waterings a week and a depth of %5 mm, corrected for DU lq.</translation>
     </message>
+    <message>
+        <source>CU strefy [%]</source>
+        <translation>Zone CU [%]</translation>
+    </message>
+    <message>
+        <source>DU lq strefy [%]</source>
+        <translation>Zone DU lq [%]</translation>
+    </message>
+    <message>
+        <source>Opad, CU i DU lq sekcji to jej własny skrawek; czas wynika ze strefy: obszaru, który sekcja nawadnia razem z sekcjami, których woda spotyka się z jej wodą na tym samym rodzaju powierzchni, gdy pracują wszystkie.</source>
+        <translation>A section's precipitation, CU and DU lq are of its own patch; the run time comes from its zone: the area it waters together with the sections whose water meets its own on the same kind of surface, all of them running.</translation>
+    </message>
 </context>
 <context>
     <name>CDlgDesign</name>

@@ -517,6 +517,33 @@ void paintOutline(const Outline& o, const Grid& g, std::vector<unsigned char>& t
 
 // --- figures -------------------------------------------------------------------
 
+struct Uniformity {
+  double mean = 0, min = 0, max = 0, cu = 0, duLq = 0;
+};
+
+// Christiansen's CU and the low-quarter DU of the rates `wet` (mm/h), sorted
+// in place.
+Uniformity uniformityOf(std::vector<double>& wet) {
+  Uniformity u;
+  if (wet.empty()) return u;
+  std::sort(wet.begin(), wet.end());
+  double sum = 0;
+  for (double v : wet) sum += v;
+  const double n = static_cast<double>(wet.size());
+  const double mean = sum / n;
+  double deviation = 0;
+  for (double v : wet) deviation += std::fabs(v - mean);
+  const size_t quarter = std::max<size_t>(1, wet.size() / 4);
+  double low = 0;
+  for (size_t i = 0; i < quarter; ++i) low += wet[i];
+  u.mean = mean;
+  u.min = wet.front();
+  u.max = wet.back();
+  u.cu = mean > 0 ? 100.0 * (1.0 - deviation / (n * mean)) : 0;
+  u.duLq = mean > 0 ? 100.0 * (low / static_cast<double>(quarter)) / mean : 0;
+  return u;
+}
+
 void figuresOf(const std::vector<float>& cells, const std::vector<unsigned char>& target, double cellAreaM2,
                const CoverageOptions& options, CoverageFigures& f) {
   std::vector<double> wet;
@@ -535,22 +562,51 @@ void figuresOf(const std::vector<float>& cells, const std::vector<unsigned char>
   f.thrownOutsideM3H = outside;
   f.wateredAreaM2 = static_cast<double>(wet.size()) * cellAreaM2;
   if (wet.empty()) return;
-  std::sort(wet.begin(), wet.end());
-  double sum = 0;
-  for (double v : wet) sum += v;
-  const double n = static_cast<double>(wet.size());
-  const double mean = sum / n;
-  double deviation = 0;
-  for (double v : wet) deviation += std::fabs(v - mean);
-  const size_t quarter = std::max<size_t>(1, wet.size() / 4);
-  double low = 0;
-  for (size_t i = 0; i < quarter; ++i) low += wet[i];
-  f.meanMmH = mean;
-  f.minMmH = wet.front();
-  f.maxMmH = wet.back();
-  f.cu = mean > 0 ? 100.0 * (1.0 - deviation / (n * mean)) : 0;
-  f.duLq = mean > 0 ? 100.0 * (low / static_cast<double>(quarter)) / mean : 0;
+  const Uniformity u = uniformityOf(wet);
+  f.meanMmH = u.mean;
+  f.minMmH = u.min;
+  f.maxMmH = u.max;
+  f.cu = u.cu;
+  f.duLq = u.duLq;
+  // Until a zone says otherwise, the patch is its own zone.
+  f.zoneAreaM2 = f.wateredAreaM2;
+  f.zoneMeanMmH = f.meanMmH;
+  f.zoneCu = f.cu;
+  f.zoneDuLq = f.duLq;
   f.runTimeMin = runTimeMinutes(f.meanMmH, f.duLq, options.depthMm, options.runs);
+}
+
+// The sections' zones: sections whose water meets on target cells of the
+// same kind of surface are joined (the first section to wet a cell stands
+// for it), and each zone's figures are those of the whole system's rates on
+// the cells its sections wet first.
+void zonesOf(const std::vector<float>& system, const std::vector<int>& firstWet,
+             double cellAreaM2, const CoverageOptions& options, std::vector<int>& parent,
+             std::vector<CoverageFigures>& sections) {
+  auto find = [&parent](int k) {
+    while (parent[k] != k) k = parent[k] = parent[parent[k]];
+    return k;
+  };
+  std::vector<std::vector<double>> wet(sections.size());
+  for (size_t i = 0; i < system.size(); ++i)
+    if (firstWet[i] >= 0 && system[i] > 0) wet[find(firstWet[i])].push_back(system[i] / cellAreaM2 * 1000.0);
+  std::vector<int> members(sections.size(), 0);
+  for (size_t k = 0; k < sections.size(); ++k) ++members[find(static_cast<int>(k))];
+  std::vector<Uniformity> figures(sections.size());
+  for (size_t k = 0; k < sections.size(); ++k)
+    if (find(static_cast<int>(k)) == static_cast<int>(k)) figures[k] = uniformityOf(wet[k]);
+  for (size_t k = 0; k < sections.size(); ++k) {
+    const int root = find(static_cast<int>(k));
+    CoverageFigures& f = sections[k];
+    f.zone = sections[root].section;
+    f.zoneSections = members[root];
+    if (wet[root].empty()) continue;
+    f.zoneAreaM2 = static_cast<double>(wet[root].size()) * cellAreaM2;
+    f.zoneMeanMmH = figures[root].mean;
+    f.zoneCu = figures[root].cu;
+    f.zoneDuLq = figures[root].duLq;
+    f.runTimeMin = runTimeMinutes(f.zoneMeanMmH, f.zoneDuLq, options.depthMm, options.runs);
+  }
 }
 
 }  // namespace
@@ -703,6 +759,13 @@ CoverageResult analyseCoverage(const CGraphicPlane& doc, const CoverageOptions& 
   std::map<int, std::vector<const Footprint*>> bySection;
   for (const Footprint& f : heads) bySection[f.section].push_back(&f);
   std::vector<float> system(cellCount, 0.0f), section(cellCount, 0.0f), scratch;
+  // Zones: the first section (its index in result.sections) to wet each
+  // target cell, and the sections joined so far.
+  int highest = 0;
+  for (const auto& entry : bySection)
+    if (entry.first != kNoSection) highest = std::max(highest, entry.first + 1);
+  const std::vector<int> surfaces = sectionSurfaces(doc, highest);
+  std::vector<int> firstWet(cellCount, -1), parent;
   for (const auto& [number, members] : bySection) {
     std::fill(section.begin(), section.end(), 0.0f);
     CoverageFigures figures;
@@ -716,6 +779,24 @@ CoverageResult analyseCoverage(const CGraphicPlane& doc, const CoverageOptions& 
     if (number == kNoSection) continue;  // heads of no section count for the system only
     figuresOf(section, result.target, cellAreaM2, options, figures);
     if (options.mapSection == number) result.mapMmH = section;
+    const int k = static_cast<int>(result.sections.size());
+    parent.push_back(k);
+    const int surface = number >= 0 && number < static_cast<int>(surfaces.size()) ? surfaces[number] : kFillNone;
+    for (size_t i = 0; i < cellCount; ++i) {
+      if (!result.target[i] || !(section[i] > 0)) continue;
+      const int other = firstWet[i];
+      if (other < 0) {
+        firstWet[i] = k;
+      } else if (surface != kFillNone) {
+        const int s = result.sections[static_cast<size_t>(other)].section;
+        if (s >= 0 && s < static_cast<int>(surfaces.size()) && surfaces[s] == surface) {
+          int a = other, b = k;
+          while (parent[a] != a) a = parent[a];
+          while (parent[b] != b) b = parent[b];
+          if (a != b) parent[std::max(a, b)] = std::min(a, b);
+        }
+      }
+    }
     result.sections.push_back(figures);
   }
   result.system.section = -1;
@@ -724,6 +805,7 @@ CoverageResult analyseCoverage(const CGraphicPlane& doc, const CoverageOptions& 
     ++result.system.heads;
   }
   figuresOf(system, result.target, cellAreaM2, options, result.system);
+  zonesOf(system, firstWet, cellAreaM2, options, parent, result.sections);
   if (options.mapSection < 0) result.mapMmH = system;
   long targets = 0, dry = 0;
   for (size_t i = 0; i < cellCount; ++i) {

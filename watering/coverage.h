@@ -63,7 +63,18 @@ struct CoverageFigures {
   double meanMmH = 0, minMmH = 0, maxMmH = 0;  // over the watered cells
   double cu = 0;                 // Christiansen's uniformity coefficient, %
   double duLq = 0;               // low-quarter distribution uniformity, %
-  double runTimeMin = 0;         // per run, for the target depth
+  // A section's figures above are of its own patch: where it shares an area
+  // with the next section, its edge inside the area is watered by both and
+  // looks dry on its own. What the ground receives over a watering cycle is
+  // the pattern of every section of the area running: the sections whose
+  // water meets on the same kind of surface make a zone, and the zone's
+  // figures (the cells the zone waters, all its sections together) set the
+  // run time. For the whole system the zone is the system.
+  int zone = -1;                 // the zone's lowest section (0-based)
+  int zoneSections = 0;
+  double zoneAreaM2 = 0;
+  double zoneMeanMmH = 0, zoneCu = 0, zoneDuLq = 0;
+  double runTimeMin = 0;         // per run, for the target depth, from the zone's figures
 };
 
 struct CoverageResult {

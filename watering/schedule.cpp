@@ -224,8 +224,11 @@ Schedule makeSchedule(const CGraphicPlane& doc, const SiteClimate& c, const Cove
       s.plant = soil.plant >= 0 && soil.plant < kPlantKinds ? soil.plant : plantOfFill(surfaces[f->section]);
       s.kl = c.landscape[s.plant];
       s.soil = soil.soil;
-      s.precipMmH = f->meanMmH;
-      s.duLq = f->duLq;
+      // What the ground receives: the zone's pattern, all its sections
+      // running (figures made without zones: the section's own).
+      const bool zoned = f->zone >= 0 && f->zoneMeanMmH > 0;
+      s.precipMmH = zoned ? f->zoneMeanMmH : f->meanMmH;
+      s.duLq = zoned ? f->zoneDuLq : f->duLq;
       s.flowM3H = f->flowM3H;
       s.needMm = std::max(0.0, s.kl * ms.climate.etoMmDay * ms.climate.days - ms.climate.effectiveRainMm);
       s.rawMm = soil.availableMmPerM * soil.rootDepthM * soil.depletion;

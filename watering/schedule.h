@@ -20,9 +20,11 @@
 //     depletion; the interval between waterings is RAW / daily need (whole
 //     days, 1 to 7), so the waterings a week are 7 / interval rounded up,
 //     on days spread over the week.
-//  5. Run time per watering: the net depth at the section's mean rate,
-//     lengthened by the scheduling multiplier 1 / (0.4 + 0.6 DU_lq) as the
-//     watering analysis does; whole minutes.
+//  5. Run time per watering: the net depth at the mean rate of the section's
+//     zone (the area it waters together with the sections whose water meets
+//     its own, all running, which is what the ground receives over a cycle),
+//     lengthened by the scheduling multiplier 1 / (0.4 + 0.6 DU_lq) of that
+//     zone as the watering analysis does; whole minutes.
 //  6. Cycle-and-soak: when the heads apply water faster than the soil takes
 //     it (PR > intake rate), water pools at PR - IR and runs off once the
 //     surface storage is full, so one cycle lasts at most
@@ -63,7 +65,7 @@ struct SectionMonth {
   int soil = 0;     // SoilKind
   double kl = 0;
   double needMm = 0;          // net irrigation need of the month
-  double precipMmH = 0, duLq = 0, flowM3H = 0;
+  double precipMmH = 0, duLq = 0, flowM3H = 0;  // of the section's zone; the flow its own
   double rawMm = 0;           // readily available water
   int intervalDays = 0;       // between waterings
   std::vector<int> days;      // 1 Monday .. 7 Sunday

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <set>
 
@@ -23,6 +24,8 @@
 #include "tests/support/cli_run.h"
 #include "tests/support/program.h"
 #include "tests/support/scene_builder.h"
+#include "watering/coverage.h"
+#include "watering/schedule.h"
 
 namespace {
 
@@ -191,6 +194,78 @@ TEST(DesignedGarden, ASecondRunReplacesTheFirstAndANeighbourStandsBesideIt) {
   EXPECT_GT(both.sections.size(), first.sections.size());
   for (int s : first.sections) EXPECT_TRUE(both.sections.count(s)) << s;
   sound("beside");
+  closeProject();
+  shutDown();
+}
+
+// A lawn designed whole, its season scheduled: the water landing on the lawn
+// over the season is the need over the area the sections water together,
+// lengthened by the run-time correction of that area's uniformity (not of
+// each section's patch, whose edges inside the lawn the next section waters).
+TEST(DesignedGarden, TheSeasonsWaterIsTheLawnsNeedTimesItsCorrection) {
+  testing_support::ensureGuiApplication();
+  ASSERT_TRUE(testing_support::startProgramFresh("designed-season"));
+  newProject();
+  CGraphicPlane& doc = *application().document;
+  doc.sourcePressure = 3.5f;
+  doc.sourceCapacity = 3.0f;
+  doc.hasWaterSource = 1;
+  const double u = 100.0 / doc.scaleDenominator * doc.pixelsPerCm;
+  testing_support::addRectangle(doc, kFillLawn, 2, 2, 22, 14);
+  auto source = std::make_unique<CWValve>();
+  source->PlaceAt({static_cast<int>(12 * u), static_cast<int>(1 * u)}, 1.0);
+  source->SetWaterSource(1);
+  doc.addObject(kTypeValve, std::move(source));
+  CElem* catalogue = application().catalogue.head;
+  design::Options o;
+  o.areas = {doc.terrain()[0].get()};
+  o.layout.body = testing_support::elementByNumber("AQ1002", catalogue);
+  o.layout.catalogue = catalogue;
+  o.routing.catalogue = catalogue;
+  const design::Result r = design::plan(doc, sectionList(), application().sets.get(), o);
+  ASSERT_TRUE(r.ok) << r.error;
+  design::apply(doc, sectionList(), r, o);
+
+  SiteClimate c;
+  c.used = true;
+  c.latitudeDeg = 52.2;
+  c.altitudeM = 110;
+  c.windHeightM = 10;
+  c.months[4] = {19.0, 8.0, 70, 3.4, 7.5, 55};
+  c.months[5] = {23.0, 12.5, 70, 3.2, 8.0, 65};
+  c.months[6] = {25.1, 14.3, 71, 3.0, 8.3, 80};
+  c.months[7] = {24.6, 13.6, 72, 3.0, 7.6, 60};
+  CoverageOptions co;
+  co.sets = application().sets.get();
+  const CoverageResult coverage = analyseCoverage(doc, co);
+  ASSERT_TRUE(coverage.ok) << coverage.error;
+  ASSERT_GE(coverage.sections.size(), 2u);
+  const schedule::Schedule s = schedule::makeSchedule(doc, c, coverage);
+  ASSERT_TRUE(s.ok) << s.error;
+
+  double flow = 0, onLawn = 0;
+  std::map<int, const CoverageFigures*> bySection;
+  for (const CoverageFigures& f : coverage.sections) {
+    flow += f.flowM3H;
+    onLawn += f.appliedM3H;
+    bySection[f.section + 1] = &f;
+    // One lawn, one zone, better watered as a whole than any patch alone.
+    EXPECT_EQ(f.zone, coverage.sections.front().section);
+    EXPECT_GT(f.zoneDuLq, f.duLq);
+  }
+  double landed = 0, needed = 0;
+  for (const schedule::MonthSchedule& m : s.months) {
+    std::set<int> zones;
+    for (const schedule::SectionMonth& x : m.sections) {
+      const CoverageFigures& f = *bySection.at(x.section);
+      landed += x.volumeM3 * onLawn / flow;
+      if (!zones.insert(f.zone).second) continue;
+      const double correction = 1 / (0.4 + 0.6 * f.zoneDuLq / 100);
+      needed += x.needMm / 1000 * f.zoneAreaM2 * correction;
+    }
+  }
+  ASSERT_GT(needed, 10);
+  EXPECT_NEAR(landed / needed, 1.0, 0.1) << landed << " m3 landed for " << needed << " m3 needed";
   closeProject();
   shutDown();
 }

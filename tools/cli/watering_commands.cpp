@@ -36,6 +36,14 @@ ordered_json figuresJson(const CoverageFigures& f) {
   j["maxMmH"] = rounded(f.maxMmH, 3);
   j["cu"] = rounded(f.cu, 2);
   j["duLq"] = rounded(f.duLq, 2);
+  if (f.section >= 0) {
+    j["zone"] = f.zone;
+    j["zoneSections"] = f.zoneSections;
+    j["zoneAreaM2"] = rounded(f.zoneAreaM2, 3);
+    j["zoneMeanMmH"] = rounded(f.zoneMeanMmH, 3);
+    j["zoneCu"] = rounded(f.zoneCu, 2);
+    j["zoneDuLq"] = rounded(f.zoneDuLq, 2);
+  }
   j["runTimeMin"] = rounded(f.runTimeMin, 2);
   return j;
 }
@@ -396,7 +404,9 @@ const Command kCommands[] = {
      "      the watering analysis as JSON: precipitation, uniformity (CU, DU_lq) and run times of\n"
      "      the system and of each section (N 0-based), on cells of M metres (0.25), for MM mm a\n"
      "      week (25) in K runs (3); heads the pipes feed work at the pressure the network gives\n"
-     "      them (P network, the default) or at the one they were chosen at (P source)\n",
+     "      them (P network, the default) or at the one they were chosen at (P source); a\n"
+     "      section's figures are of its own patch, its zone* figures of the area it waters with\n"
+     "      the sections whose water meets its own, all running, which set runTimeMin\n",
      runCoverageCommand},
     {"eto",
      "  eto --lat DEG --alt M --tmax C --tmin C (--rh-max % --rh-min % | --ea KPA) --wind MS\n"
