@@ -6,7 +6,11 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QEventLoop>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QThread>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <cmath>
 #include <cstring>
@@ -99,7 +103,26 @@ CDlgDesign::CDlgDesign(const CGraphicPlane& doc, const CPrimitive* selected,
   layout->addLayout(form);
   const PreviewButtons end = addPreviewButtons(this, layout, 80);
   figures_ = end.figures;
+  look_ = end.look;
   apply_ = end.apply;
+  // While a design works: how far it is, and a way to stop it.
+  auto* working = new QHBoxLayout;
+  progress_ = new QProgressBar(this);
+  progress_->setObjectName("progress");
+  progress_->setAccessibleName(tr("Postęp projektowania"));
+  progress_->setTextVisible(false);
+  stop_ = new QPushButton(tr("Zatrzymaj"), this);
+  stop_->setObjectName("Zatrzymaj");
+  stop_->setAccessibleName(stop_->text());
+  working->addWidget(progress_, 1);
+  working->addWidget(stop_);
+  layout->insertLayout(layout->count() - 1, working);
+  progress_->hide();
+  stop_->hide();
+  connect(stop_, &QPushButton::clicked, this, [this] {
+    stopAsked_ = true;
+    stop_->setEnabled(false);
+  });
   resize(480, 500);
   connect(end.look, &QPushButton::clicked, this, &CDlgDesign::compute);
   for (QComboBox* c : {bodies_, nozzles_, pattern_, valve_})
@@ -115,7 +138,74 @@ CDlgDesign::~CDlgDesign() {
   if (preview_) preview_(design::Result{});
 }
 
+void CDlgDesign::reject() {
+  // Closing while a design works stops it first; the window closes when it has.
+  if (running_) {
+    stopAsked_ = true;
+    closeWhenStopped_ = true;
+    stop_->setEnabled(false);
+    return;
+  }
+  QDialog::reject();
+}
+
+design::Result CDlgDesign::run(const design::Options& options) {
+  running_ = true;
+  stopAsked_ = false;
+  // The design works on a copy of the plan, so that nothing the window does
+  // meanwhile (painting) meets it; the areas are the copy's.
+  auto copy = std::make_unique<CGraphicPlane>(ScratchPlan{});
+  design::copyPlan(doc_, *copy);
+  design::Options o = options;
+  for (const CPrimitive*& area : o.areas)
+    for (size_t t = 0; t < doc_.terrain().size(); ++t)
+      if (doc_.terrain()[t].get() == area) {
+        area = copy->terrain()[t].get();
+        break;
+      }
+  std::atomic<int> done{0}, total{1};
+  o.progress = [this, &done, &total](int d, int t) {
+    done = d;
+    total = std::max(1, t);
+    return !stopAsked_.load();
+  };
+  const CSectionList sections = sectionList();
+  const CDBSets* sets = application().sets.get();
+  design::Result result;
+
+  const QList<QWidget*> inputs = {areas_, bodies_, nozzles_, pattern_, share_, valve_, pipes_, look_};
+  for (QWidget* w : inputs) w->setEnabled(false);
+  apply_->setEnabled(false);
+  progress_->setRange(0, 0);
+  progress_->show();
+  stop_->setEnabled(true);
+  stop_->show();
+  stop_->setFocus();
+  figures_->setText(tr("Projektowanie…"));
+  QEventLoop loop;
+  std::unique_ptr<QThread> worker(
+      QThread::create([&result, &copy, &sections, sets, &o] { result = design::plan(*copy, sections, sets, o); }));
+  connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit);
+  QTimer tick;
+  connect(&tick, &QTimer::timeout, this, [this, &done, &total] {
+    progress_->setRange(0, total);
+    progress_->setValue(done);
+  });
+  tick.start(100);
+  worker->start();
+  loop.exec();
+  worker->wait();
+  tick.stop();
+  progress_->hide();
+  stop_->hide();
+  for (QWidget* w : inputs) w->setEnabled(true);
+  look_->setFocus();
+  running_ = false;
+  return result;
+}
+
 bool CDlgDesign::compute() {
+  if (running_) return false;
   apply_->setEnabled(false);
   options_ = design::Options{};
   for (int i = 0; i < areas_->count(); ++i)
@@ -132,8 +222,13 @@ bool CDlgDesign::compute() {
     return false;
   }
   options_.replace = replaceAgreed_;
-  result_ = design::plan(doc_, sectionList(), application().sets.get(), options_);
-  if (!result_.ok && !result_.earlier.empty() && !options_.replace) {
+  result_ = run(options_);
+  if (closeWhenStopped_) {
+    closeWhenStopped_ = false;
+    QDialog::reject();
+    return false;
+  }
+  if (!result_.ok && !result_.earlier.empty() && !options_.replace && !result_.stopped) {
     // A design stands in the areas already: replaced, or nothing done.
     const platform::MessageAnswer answer = platform::messages().show(
         {result_.error + "\n\n" + platform::fromQString(tr("Zastąpić go nowym projektem? „Nie” przerywa.")),
@@ -144,7 +239,12 @@ bool CDlgDesign::compute() {
       return false;
     }
     replaceAgreed_ = options_.replace = true;
-    result_ = design::plan(doc_, sectionList(), application().sets.get(), options_);
+    result_ = run(options_);
+    if (closeWhenStopped_) {
+      closeWhenStopped_ = false;
+      QDialog::reject();
+      return false;
+    }
   }
   if (preview_) preview_(result_);
   if (!result_.ok) {

@@ -4,9 +4,11 @@
 // "Podgląd" works the whole design out and shows it over the plan (heads
 // and pipes in their sections' colours) with its figures and the
 // estimate's total, first asking whether to replace a design that stands in
-// the areas already; "Zastosuj" accepts.
+// the areas already; "Zastosuj" accepts. The design works on a copy of the
+// plan on a thread of its own, with its progress shown and a way to stop.
 
 #include <QDialog>
+#include <atomic>
 #include <functional>
 
 #include "design/auto_design.h"
@@ -15,6 +17,7 @@ class QComboBox;
 class QDoubleSpinBox;
 class QLabel;
 class QListWidget;
+class QProgressBar;
 class QPushButton;
 class CGraphicPlane;
 class CPrimitive;
@@ -34,19 +37,29 @@ class CDlgDesign : public QDialog {
   QDoubleSpinBox* share() const { return share_; }
   QListWidget* pipes() const { return pipes_; }
   QLabel* figures() const { return figures_; }
+  QProgressBar* progress() const { return progress_; }
+  QPushButton* stopButton() const { return stop_; }
   const design::Result& result() const { return result_; }
   const design::Options& options() const { return options_; }
 
  public slots:
+  // Works the design out on a thread of its own while the window stays live
+  // (a progress bar, "Zatrzymaj" and Esc stop it); returns when it is done.
   bool compute();
+  // Stops a design that works first; the window closes when it has.
+  void reject() override;
 
  private:
+  design::Result run(const design::Options& options);
+
   const CGraphicPlane& doc_;
   std::function<void(const design::Result&)> preview_;
   std::vector<const CPrimitive*> candidates_;
   design::Options options_;
   design::Result result_;
   bool replaceAgreed_ = false;  // the user chose to replace an earlier design in these areas
+  bool running_ = false, closeWhenStopped_ = false;
+  std::atomic<bool> stopAsked_{false};
   QListWidget* areas_;
   QComboBox* bodies_;
   QComboBox* nozzles_;
@@ -55,5 +68,8 @@ class CDlgDesign : public QDialog {
   QComboBox* valve_;
   QListWidget* pipes_;
   QLabel* figures_;
+  QPushButton* look_;
   QPushButton* apply_;
+  QProgressBar* progress_;
+  QPushButton* stop_;
 };

@@ -16,10 +16,6 @@
 
 namespace design {
 
-namespace {
-
-// A copy of the plan: its drawing values, the source, every terrain
-// primitive and object in order (deleted ones too, so that indices agree).
 void copyPlan(const CGraphicPlane& from, CGraphicPlane& to) {
   to.scaleDenominator = from.scaleDenominator;
   to.pixelsPerCm = from.pixelsPerCm;
@@ -30,6 +26,8 @@ void copyPlan(const CGraphicPlane& from, CGraphicPlane& to) {
   for (const auto& p : from.terrain()) to.addPrimitive(p->GetType(), p->clone());
   for (const auto& o : from.objects()) to.addObject(o->listCode, o->clone());
 }
+
+namespace {
 
 // Rounds of layout and sizing at most, and what a section is lowered by
 // beyond its shortfall so that the next round clears it.
@@ -56,8 +54,17 @@ double pressureLeaving(double at, double loss, double target) {
 
 // One round of the design with the heads of area k chosen at pressures[k].
 // `cache` keeps each area's layout at the pressure it was laid at.
+// The design stopped by its progress callback.
+Result stoppedDesign() {
+  Result out;
+  out.stopped = true;
+  out.error = platform::trCp("Design", "Przerwano projektowanie.");
+  return out;
+}
+
 Result planAt(const CGraphicPlane& doc, const CSectionList& sectionTable, const CDBSets* sets, const Options& options,
-              const Earlier& earlier, const std::vector<double>& pressures, std::vector<layout::Result>& cache) {
+              const Earlier& earlier, const std::vector<double>& pressures, std::vector<layout::Result>& cache,
+              const std::function<bool()>& step) {
   Result out;
   out.earlier = earlier;
   out.areaPressures = pressures;
@@ -85,6 +92,7 @@ Result planAt(const CGraphicPlane& doc, const CSectionList& sectionTable, const 
     }
     out.heads += static_cast<int>(r.heads.size());
     out.layouts.push_back(r);
+    if (!step()) return stoppedDesign();
   }
   const size_t firstNew = scratch.objects().size();
   std::vector<std::vector<CWBase*>> placed;
@@ -110,6 +118,7 @@ Result planAt(const CGraphicPlane& doc, const CSectionList& sectionTable, const 
   }
   out.route = piped.route;
   out.sizing = piped.sizing;
+  if (!step()) return stoppedDesign();
 
   // The sections the source cannot feed as chosen.
   std::vector<char> designed(sections.count() + 1, 0);
@@ -181,9 +190,18 @@ Result plan(const CGraphicPlane& doc, const CSectionList& sectionTable, const CD
   std::vector<layout::Result> cache(options.areas.size());
   Result best;
   double bestScore = -std::numeric_limits<double>::infinity();
+  // The work foreseen: every round lays out every area and pipes the plan;
+  // the rounds not needed are counted done at the end.
+  const int perRound = static_cast<int>(options.areas.size()) + 1;
+  const int total = kPressureRounds * perRound;
+  int done = 0;
+  const std::function<bool()> step = [&] { return !options.progress || options.progress(++done, total); };
+  if (options.progress && !options.progress(0, total)) return stoppedDesign();
   for (int round = 1; round <= kPressureRounds; ++round) {
-    Result r = planAt(doc, sectionTable, sets, options, earlier, pressures, cache);
+    done = (round - 1) * perRound;
+    Result r = planAt(doc, sectionTable, sets, options, earlier, pressures, cache, step);
     r.rounds = round;
+    if (r.stopped) return r;
     if (!r.ok) {
       // A lower pressure that no layout fits ends the search.
       if (round == 1) return r;
@@ -219,6 +237,7 @@ Result plan(const CGraphicPlane& doc, const CSectionList& sectionTable, const CD
     }
     if (!changed || (fits && lacking >= -kPressureSlackAtm)) break;
   }
+  if (options.progress) options.progress(total, total);
   return best;
 }
 

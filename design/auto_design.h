@@ -36,6 +36,10 @@ struct Options {
   // What an earlier design put in the areas is replaced; without it, a plan
   // holding one is refused (Result::earlier says what it holds).
   bool replace = false;
+  // Told of the work done out of the work foreseen, step by step (an area
+  // laid out, a round piped and sized), from the thread the design runs on;
+  // false stops the design at that step (Result::stopped).
+  std::function<bool(int done, int total)> progress;
 };
 
 // A section of the design that needs more pressure at the source than the
@@ -49,6 +53,7 @@ struct PressureShortfall {
 struct Result {
   bool ok = false;
   std::string error;  // Windows-1250
+  bool stopped = false;  // Options::progress stopped it
   int errorArea = -1;  // index in Options::areas of the area `error` speaks of
   // What an earlier design put in the areas: replaced (Options::replace), or
   // the reason the design was refused.
@@ -73,6 +78,11 @@ struct Result {
   std::vector<std::vector<PointD>> headOutlines, pipeRuns;
   std::vector<int> headSections, pipeSections;
 };
+
+// A copy of the plan into an empty one: its drawing values, the source,
+// every terrain primitive and object in order (deleted ones too, so that
+// indices agree), for a design worked out away from the plan.
+void copyPlan(const CGraphicPlane& from, CGraphicPlane& to);
 
 // Works the design out on a copy of the plan; the plan does not change.
 // The heads are chosen at the pressure the pipes will leave them: laid out

@@ -725,7 +725,7 @@
     </message>
     <message>
         <source>Opad, CU i DU lq sekcji to jej własny skrawek; czas wynika ze strefy: obszaru, który sekcja nawadnia razem z sekcjami, których woda spotyka się z jej wodą na tym samym rodzaju powierzchni, gdy pracują wszystkie.</source>
-        <translation>A section's precipitation, CU and DU lq are of its own patch; the run time comes from its zone: the area it waters together with the sections whose water meets its own on the same kind of surface, all of them running.</translation>
+        <translation>A section&apos;s precipitation, CU and DU lq are of its own patch; the run time comes from its zone: the area it waters together with the sections whose water meets its own on the same kind of surface, all of them running.</translation>
     </message>
 </context>
 <context>
@@ -829,6 +829,18 @@
 </source>
         <translation>Replaces the earlier design (heads: %1, pipes: %2, valves: %3).
 </translation>
+    </message>
+    <message>
+        <source>Postęp projektowania</source>
+        <translation>Design progress</translation>
+    </message>
+    <message>
+        <source>Zatrzymaj</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Projektowanie…</source>
+        <translation>Designing…</translation>
     </message>
 </context>
 <context>
@@ -4364,6 +4376,10 @@ colour:</translation>
     <message>
         <source>Na wybranych obszarach jest już wcześniejszy projekt (zraszacze: %1, rury: %2, zawory: %3).</source>
         <translation>The chosen areas already hold an earlier design (heads: %1, pipes: %2, valves: %3).</translation>
+    </message>
+    <message>
+        <source>Przerwano projektowanie.</source>
+        <translation>The design was stopped.</translation>
     </message>
 </context>
 <context>

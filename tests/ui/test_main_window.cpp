@@ -36,6 +36,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QProgressBar>
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
@@ -635,6 +636,19 @@ class MainWindowTest : public QObject {
         if (dlg->bodies()->itemText(i).contains("statycznego")) body = i;
       dlg->bodies()->setCurrentIndex(body);
       dlg->nozzles()->setCurrentIndex(2);  // rotary nozzles
+      // Stopped while it works: the window stayed live, showed its progress
+      // and let "Zatrzymaj" through; nothing is previewed.
+      bool sawWork = false;
+      QTimer::singleShot(0, dlg, [&] {
+        sawWork = dlg->progress()->isVisible() && !buttonNamed(dlg, QString::fromUtf8("Podgląd"))->isEnabled();
+        dlg->stopButton()->click();
+      });
+      buttonNamed(dlg, QString::fromUtf8("Podgląd"))->click();
+      QVERIFY(sawWork);
+      QVERIFY(dlg->result().stopped);
+      QVERIFY(!dlg->progress()->isVisible());
+      QVERIFY(dlg->figures()->text().contains("Przerwano projektowanie"));
+      QVERIFY(view()->previewHeads().empty());
       buttonNamed(dlg, QString::fromUtf8("Podgląd"))->click();
       QVERIFY2(dlg->result().ok, qPrintable(dlg->figures()->text()));
       QVERIFY(dlg->figures()->text().contains("Kosztorys"));
