@@ -90,6 +90,22 @@ CDlgDesign::CDlgDesign(const CGraphicPlane& doc, const CPrimitive* selected,
   share_->setValue(90);
   share_->setSuffix(tr(" % wydajności źródła"));
   form->addRow(tr("Sekcje do:"), share_);
+  // The narrow parts of an area, where rotors would throw past its edges.
+  narrow_ = new QComboBox(this);
+  narrow_->setObjectName("narrow");
+  narrow_->setAccessibleName(tr("Wąskie części obszarów"));
+  for (CElem* e = application().catalogue.head; e; e = e->next)
+    if (e->kind == kKindStaticBody && e->data && !e->archived && !e->deleted)
+      narrow_->addItem(tr("Dysze statyczne: %1").arg(nameOf(e)), QVariant::fromValue(static_cast<void*>(e)));
+  narrow_->addItem(tr("Ten sam korpus co reszta"), QVariant::fromValue(static_cast<void*>(nullptr)));
+  form->addRow(tr("Wąskie części:"), narrow_);
+  // Only rotors have narrow parts of their own.
+  auto rotorsChosen = [this] {
+    const auto* body = static_cast<CElem*>(bodies_->currentData().value<void*>());
+    narrow_->setEnabled(body && body->kind == kKindSprinkler);
+  };
+  connect(bodies_, &QComboBox::currentIndexChanged, this, rotorsChosen);
+  rotorsChosen();
   valve_ = new QComboBox(this);
   valve_->setObjectName("valve");
   valve_->setAccessibleName(tr("Zawór sekcji"));
@@ -125,7 +141,7 @@ CDlgDesign::CDlgDesign(const CGraphicPlane& doc, const CPrimitive* selected,
   });
   resize(480, 500);
   connect(end.look, &QPushButton::clicked, this, &CDlgDesign::compute);
-  for (QComboBox* c : {bodies_, nozzles_, pattern_, valve_})
+  for (QComboBox* c : {bodies_, nozzles_, pattern_, narrow_, valve_})
     connect(c, &QComboBox::currentIndexChanged, this, [this] { apply_->setEnabled(false); });
   connect(share_, &QDoubleSpinBox::valueChanged, this, [this] { apply_->setEnabled(false); });
   for (QListWidget* l : {areas_, pipes_})
@@ -173,7 +189,7 @@ design::Result CDlgDesign::run(const design::Options& options) {
   const CDBSets* sets = application().sets.get();
   design::Result result;
 
-  const QList<QWidget*> inputs = {areas_, bodies_, nozzles_, pattern_, share_, valve_, pipes_, look_};
+  const QList<QWidget*> inputs = {areas_, bodies_, nozzles_, pattern_, narrow_, share_, valve_, pipes_, look_};
   for (QWidget* w : inputs) w->setEnabled(false);
   apply_->setEnabled(false);
   progress_->setRange(0, 0);
@@ -199,6 +215,8 @@ design::Result CDlgDesign::run(const design::Options& options) {
   progress_->hide();
   stop_->hide();
   for (QWidget* w : inputs) w->setEnabled(true);
+  const auto* body = static_cast<CElem*>(bodies_->currentData().value<void*>());
+  narrow_->setEnabled(body && body->kind == kKindSprinkler);
   look_->setFocus();
   running_ = false;
   return result;
@@ -211,6 +229,7 @@ bool CDlgDesign::compute() {
   for (int i = 0; i < areas_->count(); ++i)
     if (areas_->item(i)->checkState() == Qt::Checked) options_.areas.push_back(candidates_[i]);
   FamilyRows{bodies_, nozzles_, pattern_}.read(options_.layout);
+  if (narrow_->isEnabled()) options_.layout.narrowBody = static_cast<CElem*>(narrow_->currentData().value<void*>());
   options_.capacityShare = share_->value() / 100.0;
   options_.routing.catalogue = application().catalogue.head;
   options_.pricing = reports::currentReportContext();

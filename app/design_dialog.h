@@ -34,6 +34,7 @@ class CDlgDesign : public QDialog {
   QListWidget* areas() const { return areas_; }
   QComboBox* bodies() const { return bodies_; }
   QComboBox* nozzles() const { return nozzles_; }
+  QComboBox* narrow() const { return narrow_; }
   QDoubleSpinBox* share() const { return share_; }
   QListWidget* pipes() const { return pipes_; }
   QLabel* figures() const { return figures_; }
@@ -64,6 +65,7 @@ class CDlgDesign : public QDialog {
   QComboBox* bodies_;
   QComboBox* nozzles_;
   QComboBox* pattern_;
+  QComboBox* narrow_;
   QDoubleSpinBox* share_;
   QComboBox* valve_;
   QListWidget* pipes_;

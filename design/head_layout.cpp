@@ -25,6 +25,9 @@ namespace layout {
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
+// A layout that throws less than this share of its water (%) out of the area
+// keeps it there.
+constexpr double kKeepsOutsidePct = 4.5;
 
 PointD operator+(PointD a, PointD b) { return {a.x + b.x, a.y + b.y}; }
 PointD operator-(PointD a, PointD b) { return {a.x - b.x, a.y - b.y}; }
@@ -141,15 +144,34 @@ void setNozzle(Head& h, const Emitter& e) {
 // analysis; the best scored is the layout.
 class AreaLayout {
  public:
-  AreaLayout(const CGraphicPlane& doc, const CPrimitive& area, const Options& options)
-      : doc_(doc), area_(area), options_(options) {}
+  // `part` (rings in plan units, inside the area): the heads stand in it
+  // alone and water thrown out of it counts as lost.
+  AreaLayout(const CGraphicPlane& doc, const CPrimitive& area, const Options& options,
+             const std::vector<region::Ring>* part = nullptr)
+      : doc_(doc), area_(area), options_(options), part_(part) {}
 
   Result run() {
-    if (!checkArea() || !gatherNozzles() || !shapeRegion()) return std::move(out_);
+    if (!prepare()) return std::move(out_);
     tryCircles();
     tryStrips();
     return finish();
   }
+  bool prepare() { return checkArea() && gatherNozzles() && shapeRegion(); }
+  const Result& failure() const { return out_; }
+  const std::vector<region::Ring>& rings() const { return rings_; }
+  double narrowestM() const { return narrowness_; }
+  double unitsPerMetre() const { return unitsPerMetre_; }
+  // The shortest a full circle of the family throws, its throw cut by a
+  // quarter (plan units); 0 without full circles.
+  double shortestThrowU() const {
+    double shortest = 0;
+    for (const Emitter& e : nozzles_)
+      if (e.maxArc >= 359 && (shortest == 0 || e.r < shortest)) shortest = e.r;
+    return 0.75 * shortest * unitsPerMetre_;
+  }
+  // The watering analysis of `r`'s heads over the area (or the part):
+  // figures, water lost, dry area, the spread of the precipitation rates.
+  void evaluate(Result& r) const;
 
  private:
   // Each ring of the region: its corners and its length.
@@ -159,12 +181,14 @@ class AreaLayout {
     double perimeter = 0;
     std::vector<size_t> corners;
   };
-  // One pattern being laid: the full circles' nozzle, its throw, the spacing
-  // and how much the heads on the outline may throw shorter.
+  // One pattern being laid: the full circles' nozzle, its throw, the spacing,
+  // how much the heads on the outline may throw shorter, and how far their
+  // arcs open from the chords to their neighbours toward the half circle
+  // along the outline (on a convex curve the half circle throws past it).
   struct Attempt {
     Result r;
     const Emitter* full = nullptr;
-    double throwU = 0, spacing = 0, edgeReduction = 0;
+    double throwU = 0, spacing = 0, edgeReduction = 0, opening = 1;
   };
 
   bool fail(std::string message) {
@@ -196,6 +220,7 @@ class AreaLayout {
   // water source standing there: the laterals could not reach it past the
   // source without touching it.
   PointD clearOfTaps(PointD p, PointD tangent) const;
+  double landingArc(PointD at, double reach, PointD& from, PointD& to, double arcDeg) const;
   PointD clearOfPipes(PointD p) const;
   const Emitter* nozzleFor(const Emitter& full, double arcDeg, double& used, float& reduction) const;
   void tryStrips();
@@ -234,12 +259,18 @@ class AreaLayout {
   const CGraphicPlane& doc_;
   const CPrimitive& area_;
   const Options& options_;
+  const std::vector<region::Ring>* part_ = nullptr;
   Result out_;
   double unitsPerMetre_ = 0;
   std::vector<PointD> polygon_;
   std::vector<PointD> taps_;  // the water sources, which pipes must pass clear of
-  // The pipes already on the plan by the area, which no head may stand on.
+  // The pipes already on the plan by the area, which no head may stand on,
+  // and the heads another part of the area has (set before running).
   std::vector<std::pair<PointD, PointD>> pipes_;
+ public:
+  std::vector<PointD> avoid_;
+
+ private:
   // Buildings, paving and water drawn over the area: no head stands on
   // them, and what falls on them is water lost.
   std::vector<const CPrimitive*> blockers_;
@@ -284,6 +315,7 @@ bool AreaLayout::checkArea() {
   for (size_t i = 0, j = polygon_.size() - 1; i < polygon_.size(); j = i++)
     twice += polygon_[j].x * polygon_[i].y - polygon_[i].x * polygon_[j].y;
   out_.areaM2 = std::abs(twice) / 2 / (unitsPerMetre_ * unitsPerMetre_);
+  if (part_) out_.areaM2 = region::area(*part_) / (unitsPerMetre_ * unitsPerMetre_);
   if (!(out_.areaM2 >= 1.0)) return fail(platform::trCp("Layout", "Obszar jest za mały na jakikolwiek zraszacz."));
   for (const auto& o : doc_.objects())
     if (!o->deleted && o->GetType() == kTypeValve && static_cast<const CWValve&>(*o).isWaterSource)
@@ -417,7 +449,9 @@ bool AreaLayout::shapeRegion() {
   // Where the heads go: the area less the hard surfaces drawn over it (the
   // heads line their edges), or the whole area where water may fall on them.
   rings_ = {polygon_};
-  if (!options_.throwOverHardSurfaces && !blocked_.empty()) {
+  if (part_) {
+    rings_ = *part_;
+  } else if (!options_.throwOverHardSurfaces && !blocked_.empty()) {
     rings_ = region::difference(polygon_, blocked_, 0.5 * unitsPerMetre_ * unitsPerMetre_);
     if (rings_.empty())
       return fail(platform::trCp("Layout", "Budynki, nawierzchnie i woda narysowane na obszarze zakrywają go całego."));
@@ -464,13 +498,28 @@ bool AreaLayout::shapeRegion() {
   return true;
 }
 
-void AreaLayout::score(Result& r) {
-  // Each layout is scored by the watering analysis over the area alone.
+void AreaLayout::evaluate(Result& r) const {
+  // The watering analysis over the area alone (or the part: its outer
+  // outlines lawn, its holes paving).
   CGraphicPlane scratch{ScratchPlan{}};
   scratch.scaleDenominator = doc_.scaleDenominator;
   scratch.pixelsPerCm = doc_.pixelsPerCm;
   scratch.sourcePressure = static_cast<float>(pressure_);
-  scratch.addPrimitive(area_.GetType(), area_.clone());
+  if (part_) {
+    const std::vector<int> depth = region::depths(*part_);
+    int deepest = 0;
+    for (int d : depth) deepest = std::max(deepest, d);
+    for (int level = 0; level <= deepest; ++level)
+      for (size_t i = 0; i < part_->size(); ++i) {
+        if (depth[i] != level) continue;
+        auto p = std::make_unique<CPoly>();
+        p->SetFillKind(level % 2 ? kFillPaving : area_.fillKind);
+        p->SetPlanVertices((*part_)[i]);
+        scratch.addPrimitive(kTerrainArea, std::move(p));
+      }
+  } else {
+    scratch.addPrimitive(area_.GetType(), area_.clone());
+  }
   for (const CPrimitive* b : blockers_) scratch.addPrimitive(b->GetType(), b->clone());
   Options o = options_;
   o.pressureAtm = pressure_;
@@ -480,16 +529,21 @@ void AreaLayout::score(Result& r) {
   // How far apart the heads' precipitation rates lie. At one spacing a
   // head's rate goes with its flow over its share of a circle (the
   // rate of matched precipitation: 96.3 Q 360/arc / spacing squared),
-  // so matched heads keep this near 1. Strips have rates of their own.
-  double lowRate = 1e300, highRate = 0;
-  for (size_t k = 0; k < r.heads.size() && k < scratch.objects().size(); ++k) {
-    if (r.heads[k].strip) continue;
-    const double rate = scratch.objects()[k]->GetFlow() * 360.0 / r.heads[k].arcDeg;
-    if (!(rate > 0)) continue;
-    lowRate = std::min(lowRate, rate);
-    highRate = std::max(highRate, rate);
+  // so matched heads keep this near 1. Strips have rates of their own, and
+  // each body's heads are matched among themselves.
+  r.precipitationSpread = 1.0;
+  for (const bool narrow : {false, true}) {
+    double lowRate = 1e300, highRate = 0;
+    for (size_t k = 0; k < r.heads.size() && k < scratch.objects().size(); ++k) {
+      if (r.heads[k].strip || r.heads[k].narrow != narrow) continue;
+      const double rate = scratch.objects()[k]->GetFlow() * 360.0 / r.heads[k].arcDeg;
+      if (!(rate > 0)) continue;
+      lowRate = std::min(lowRate, rate);
+      highRate = std::max(highRate, rate);
+    }
+    if (lowRate > 0 && highRate > 0 && highRate >= lowRate)
+      r.precipitationSpread = std::max(r.precipitationSpread, highRate / lowRate);
   }
-  r.precipitationSpread = lowRate > 0 && highRate > 0 && highRate >= lowRate ? highRate / lowRate : 1.0;
   CoverageOptions analysis;
   analysis.networkPressure = false;
   analysis.cellM = std::clamp(std::sqrt(out_.areaM2) / 120.0, 0.1, 1.0);
@@ -512,12 +566,21 @@ void AreaLayout::score(Result& r) {
   }
   r.thrownOutsidePct = c.system.flowM3H > 0 ? 100 * lost / c.system.flowM3H : 0;
   r.dryPct = c.targetAreaM2 > 0 ? 100 * c.dryAreaM2 / c.targetAreaM2 : 100;
-  // Layouts that keep nearly all their water on the area come first;
-  // among them the most uniform, then the one of fewer heads.
-  const bool keeps = r.thrownOutsidePct < 4.5 && r.dryPct < 0.5;
-  const double value = (keeps ? 1000.0 : 0.0) + c.system.cu + c.system.duLq -
-                       (keeps ? 0.0 : 4 * r.thrownOutsidePct + 3 * r.dryPct) -
-                       200 * std::max(0.0, r.precipitationSpread - 1.3) - 5 * std::log(static_cast<double>(r.heads.size()));
+}
+
+// What a layout is worth: those that keep nearly all their water on the
+// area come first; among them the most uniform, then the one of fewer heads.
+double merit(const Result& r) {
+  const CoverageFigures& f = r.figures;
+  const bool keeps = r.thrownOutsidePct < kKeepsOutsidePct && r.dryPct < 0.5;
+  return (keeps ? 1000.0 : 0.0) + f.cu + f.duLq - (keeps ? 0.0 : 4 * r.thrownOutsidePct + 3 * r.dryPct) -
+         200 * std::max(0.0, r.precipitationSpread - 1.3) - 5 * std::log(std::max<double>(1.0, r.heads.size()));
+}
+
+void AreaLayout::score(Result& r) {
+  evaluate(r);
+  if (r.figures.flowM3H <= 0 && r.figures.heads == 0) return;
+  const double value = merit(r);
   if (value > best_.score + 1e-9) {
     best_.score = value;
     best_.result = std::move(r);
@@ -541,17 +604,21 @@ void AreaLayout::tryCircles() {
     // water out of the area.
     for (double tighter : {1.0, 0.9})
       for (double edgeReduction : {0.0, 0.5, 1.0})
-        for (double phase : {0.0, 0.5})
-          for (Pattern pattern : patterns_) {
-            if (curved_ && (phase > 0 || pattern != patterns_.front())) continue;
-            Attempt a;
-            a.full = &full;
-            a.throwU = throwU;
-            a.spacing = widest * tighter;
-            a.edgeReduction = edgeReduction;
-            layPattern(a, phase, pattern);
-            if (!a.r.heads.empty()) score(a.r);
-          }
+        for (double opening : {1.0, 0.5, 0.0})
+          for (double phase : {0.0, 0.5})
+            for (Pattern pattern : patterns_) {
+              if (curved_ && (phase > 0 || pattern != patterns_.front())) continue;
+              // Arcs narrower than the half circle only round a curved outline.
+              if (opening < 1 && !curved_) continue;
+              Attempt a;
+              a.full = &full;
+              a.throwU = throwU;
+              a.spacing = widest * tighter;
+              a.edgeReduction = edgeReduction;
+              a.opening = opening;
+              layPattern(a, phase, pattern);
+              if (!a.r.heads.empty()) score(a.r);
+            }
   }
 }
 
@@ -589,6 +656,26 @@ const Emitter* AreaLayout::nozzleFor(const Emitter& full, double arcDeg, double&
   return chosen;
 }
 
+// The run of directions round the arc's middle, in steps of 5 degrees,
+// whose throw of `reach` ends in the area; the arc as it was where its
+// middle does not, or where less than a half circle would be left.
+double AreaLayout::landingArc(PointD at, double reach, PointD& from, PointD& to, double arcDeg) const {
+  const int steps = static_cast<int>(std::floor(arcDeg / 5));
+  if (steps < 2 || !(reach > 0)) return arcDeg;
+  const double a0 = planAngle(from), span = arcDeg * kPi / 180;
+  auto lands = [&](int k) { return insideRegion(at + fromPlanAngle(a0 + span * k / steps) * reach); };
+  const int middle = steps / 2;
+  if (!lands(middle)) return arcDeg;
+  int lo = middle, hi = middle;
+  while (lo > 0 && lands(lo - 1)) --lo;
+  while (hi < steps && lands(hi + 1)) ++hi;
+  const double kept = arcDeg * (hi - lo) / steps;
+  if ((lo == 0 && hi == steps) || kept < 180) return arcDeg;
+  from = fromPlanAngle(a0 + span * lo / steps);
+  to = fromPlanAngle(a0 + span * hi / steps);
+  return kept;
+}
+
 PointD AreaLayout::clearOfTaps(PointD p, PointD tangent) const {
   const double clear = 0.8 * unitsPerMetre_;
   for (const PointD& tap : taps_) {
@@ -605,30 +692,39 @@ PointD AreaLayout::clearOfTaps(PointD p, PointD tangent) const {
 
 // The network feeds a head from any pipe passing within its joining reach: a
 // head by a pipe already on the plan (another section's lateral, the main)
-// would run with that pipe's section. Such a head steps off it, the shorter
-// way that keeps it in the area (or on its outline), clear of the reach with
-// a margin; where no step of up to a metre and a half does, it stays.
+// would run with that pipe's section. Such a head steps off it, clear of the
+// reach with a margin; so does a head on another part's head (the pipes of
+// the two must pass between them). The shortest step of up to a metre and a
+// half that keeps it in the area (or on its outline) is taken; where none
+// does, it stays.
 PointD AreaLayout::clearOfPipes(PointD p) const {
-  if (pipes_.empty()) return p;
-  const double clear = 0.4 * unitsPerMetre_;
-  auto nearest = [&](PointD q, PointD& foot) {
-    double best = 1e300;
+  if (pipes_.empty() && avoid_.empty()) return p;
+  const double pipeClear = 0.4 * unitsPerMetre_, headClear = 1.3 * unitsPerMetre_;
+  // How far inside the clearances `q` is (the deepest), and from what.
+  auto worst = [&](PointD q, PointD& from) {
+    double depth = 0;
     for (const auto& [a, b] : pipes_) {
       const PointD f = nearestOnSegment(a, b, q);
-      const double d = length(q - f);
-      if (d < best) best = d, foot = f;
+      const double d = pipeClear - length(q - f);
+      if (d > depth) depth = d, from = f;
     }
-    return best;
+    for (const PointD& h : avoid_) {
+      const double d = headClear - length(q - h);
+      if (d > depth) depth = d, from = h;
+    }
+    return depth;
   };
-  PointD foot;
-  const double d = nearest(p, foot);
-  if (d >= clear) return p;
-  PointD away = d > 1e-9 ? (p - foot) * (1 / d) : PointD{0, 1};
+  PointD from;
+  if (worst(p, from) <= 0) return p;
+  const double d = length(p - from);
+  const PointD away = d > 1e-9 ? (p - from) * (1 / d) : PointD{0, 1};
+  const PointD across{-away.y, away.x};
   for (int step = 1; step <= 30; ++step)
-    for (const double side : {1.0, -1.0}) {
-      const PointD q = p + away * (side * 0.05 * unitsPerMetre_ * step);
+    for (const PointD dir : {away, away * -1, across, across * -1, unit(away + across), unit(away - across),
+                             unit(across - away), unit(across * -1 - away)}) {
+      const PointD q = p + dir * (0.05 * unitsPerMetre_ * step);
       PointD f;
-      if (nearest(q, f) >= clear && (insideRegion(q) || toOutline(q) < 0.05 * unitsPerMetre_) && !onBlocker(q)) return q;
+      if (worst(q, f) <= 0 && (insideRegion(q) || toOutline(q) < 0.05 * unitsPerMetre_) && !onBlocker(q)) return q;
     }
   return p;
 }
@@ -656,6 +752,9 @@ void AreaLayout::addPart(Attempt& a, PointD p, PointD from, PointD to) const {
     setNozzle(h, *a.full);
   } else {
     h.arcDeg = interiorArc(rings_, p, from, to, 0.05 * a.spacing, h.from, h.to);
+    // A corner going in: only the directions whose throw lands in the area
+    // (beside a short edge the whole corner's arc would carry water out).
+    if (h.arcDeg > 190 && h.arcDeg < 359) h.arcDeg = landingArc(p, 0.85 * a.throwU, h.from, h.to, h.arcDeg);
     h.full = h.arcDeg >= 359;
     if (h.full) {
       setNozzle(h, *a.full);
@@ -715,12 +814,13 @@ void AreaLayout::outlineHeads(Attempt& a) {
     for (size_t k = 0; k < edge.size(); ++k) {
       Edge& e = edge[k];
       if (!e.corner) {
-        // The chords to the neighbours, opened to the tangent's half circle.
+        // The chords to the neighbours, opened toward the tangent's half
+        // circle as the attempt says (on a straight run both are one).
         const PointD back = unit(edge[(k + edge.size() - 1) % edge.size()].p - e.p);
         const PointD ahead = unit(edge[(k + 1) % edge.size()].p - e.p);
         const PointD tangent = unit(ahead - back);
-        e.a = tangent * -1;
-        e.b = tangent;
+        e.a = unit(back * (1 - a.opening) + tangent * -a.opening);
+        e.b = unit(ahead * (1 - a.opening) + tangent * a.opening);
       }
       if (!e.corner) e.p = clearOfTaps(e.p, e.b);
       addPart(a, e.p, e.a, e.b);
@@ -905,10 +1005,82 @@ Result AreaLayout::finish() {
   return std::move(best_.result);
 }
 
+// The area parted by its width: the body where the area is as wide as the
+// body's shortest throw, Options::narrowBody's sprays and strips in each
+// narrower part, each part laid out as a zone of its own (its water kept in
+// it). Not ok where the area has no narrow part or a part cannot be laid out.
+Result mixedLayout(const CGraphicPlane& doc, const CPrimitive& area, const Options& options) {
+  Result none;
+  AreaLayout whole(doc, area, options);
+  if (!whole.prepare()) return none;
+  const double width = whole.shortestThrowU();
+  if (!(width > 0)) return none;
+  const double u = whole.unitsPerMetre();
+  const region::WidthParts parts = region::partByWidth(whole.rings(), width, 1.0 * u * u);
+  if (parts.narrow.empty()) return none;
+  Result out;
+  double weighed = 0, cu = 0, du = 0;
+  auto take = [&](const Result& r, bool narrow) {
+    for (Head h : r.heads) {
+      h.narrow = narrow;
+      out.heads.push_back(h);
+    }
+    cu += r.figures.cu * r.areaM2;
+    du += r.figures.duLq * r.areaM2;
+    weighed += r.areaM2;
+    if (narrow) out.narrowHeads += static_cast<int>(r.heads.size());
+    // No nozzle below its table: the highest of the parts' lowest pressures.
+    out.lowestPressureAtm = std::max(out.lowestPressureAtm, r.lowestPressureAtm);
+  };
+  for (const std::vector<region::Ring>& piece : parts.wide) {
+    const Result w = AreaLayout(doc, area, options, &piece).run();
+    if (!w.ok) return none;
+    take(w, false);
+    out.pattern = w.pattern;
+    out.spacingM = w.spacingM;
+  }
+  Options narrowOptions = options;
+  narrowOptions.body = options.narrowBody;
+  narrowOptions.nozzle = nullptr;
+  narrowOptions.nozzleKind = NozzleKind::Any;
+  narrowOptions.narrowBody = nullptr;
+  for (const std::vector<region::Ring>& piece : parts.narrow) {
+    AreaLayout narrow(doc, area, narrowOptions, &piece);
+    for (const Head& h : out.heads) narrow.avoid_.push_back(h.at);
+    const Result n = narrow.run();
+    if (!n.ok) return none;
+    take(n, true);
+    out.strips = out.strips || n.strips;
+  }
+  if (out.heads.empty() || !(weighed > 0)) return none;
+  // Lost and dry over the whole area; the evenness each zone has.
+  whole.evaluate(out);
+  out.figures.cu = cu / weighed;
+  out.figures.duLq = du / weighed;
+  out.ok = true;
+  out.areaM2 = whole.failure().areaM2;
+  out.pressureAtm = options.pressureAtm > 0 ? options.pressureAtm : doc.sourcePressure;
+  out.narrowestM = whole.narrowestM();
+  return out;
+}
+
 }  // namespace
 
+CElem* narrowBodyFor(CElem* catalogue) {
+  for (CElem* e = catalogue; e; e = e->next)
+    if (e->kind == kKindStaticBody && e->data && !e->archived && !e->deleted) return e;
+  return nullptr;
+}
+
 Result layOut(const CGraphicPlane& doc, const CPrimitive& area, const Options& options) {
-  return AreaLayout(doc, area, options).run();
+  Result whole = AreaLayout(doc, area, options).run();
+  const bool mixes = options.narrowBody && options.narrowBody->kind == kKindStaticBody && options.body &&
+                     options.body->kind == kKindSprinkler;
+  if (!mixes || reachesTarget(whole)) return whole;
+  Result mixed = mixedLayout(doc, area, options);
+  if (!mixed.ok) return whole;
+  if (!whole.ok) return mixed;
+  return merit(mixed) > merit(whole) ? mixed : whole;
 }
 
 std::vector<CWBase*> place(CGraphicPlane& doc, const Result& result, const Options& options) {
@@ -922,14 +1094,15 @@ std::vector<CWBase*> place(CGraphicPlane& doc, const Result& result, const Optio
   // evaluated at it when the plan is opened again.
   const float design = std::abs(pressure - doc.sourcePressure) > 1e-4f ? pressure : 0.0f;
   for (const Head& h : result.heads) {
+    CElem* body = h.narrow ? options.narrowBody : options.body;
     // A full circle has both ends of its arc in one direction.
     const RememberedRange range =
         h.full ? RememberedRange{1, 1, 0, 1, 0, 0} : RememberedRange{1, h.from.x, h.from.y, h.to.x, h.to.y, 0};
     const Point px{static_cast<int>(std::lround(h.at.x * zoom)), static_cast<int>(std::lround(h.at.y * zoom))};
     if (h.staticNozzle) {
-      if (!options.body || options.body->kind != kKindStaticBody) continue;
+      if (!body || body->kind != kKindStaticBody) continue;
       auto s = std::make_unique<CWStaticSprinkler>();
-      s->elem = options.body;
+      s->elem = body;
       s->nozzle = h.staticNozzle;
       s->dc = &scratch;
       s->scale = 1.0 / doc.zoom;
@@ -941,9 +1114,9 @@ std::vector<CWBase*> place(CGraphicPlane& doc, const Result& result, const Optio
       added.push_back(doc.addObject(kTypeStaticSprinkler, std::move(s)));
       continue;
     }
-    if (!options.body || options.body->kind != kKindSprinkler) continue;
+    if (!body || body->kind != kKindSprinkler) continue;
     auto s = std::make_unique<CWSprinkler>();
-    s->elem = options.body;
+    s->elem = body;
     s->nozzleNo = h.nozzle;
     s->dc = &scratch;
     s->PlaceAtWith(px, zoom, doc.scaleDenominator, doc.pixelsPerCm, pressure, range);

@@ -75,6 +75,12 @@ struct Options {
   // Water falling on buildings, paving and water drawn over the area is not
   // counted as thrown outside (heads still never stand on them).
   bool throwOverHardSurfaces = false;
+  // A static body for the parts of the area too narrow for `body`'s shortest
+  // throw: where the layout of `body` alone throws water out of the area,
+  // those parts take that body's sprays and strips (every kind), the rest
+  // `body`, and the mixed layout is kept when it keeps more water on the
+  // area. Null: `body` alone.
+  CElem* narrowBody = nullptr;
 };
 
 struct Head {
@@ -86,6 +92,7 @@ struct Head {
   bool strip = false;       // a strip nozzle, its direction handle along `from`
   float reduction = 0;      // 0..1, a quarter of the throw at 1
   double arcDeg = 360;
+  bool narrow = false;      // of Options::narrowBody, in a narrow part
 };
 
 struct Result {
@@ -105,8 +112,12 @@ struct Result {
   CoverageFigures figures;
   double thrownOutsidePct = 0;
   double dryPct = 0;
-  // The highest head precipitation rate over the lowest.
+  // The highest head precipitation rate over the lowest (of one body).
   double precipitationSpread = 1;
+  // Heads of Options::narrowBody, in the parts too narrow for the body; with
+  // them, `figures` are the parts' own (each part watered as a zone of its
+  // own), weighed by their areas.
+  int narrowHeads = 0;
 };
 
 // The uniformity a layout is meant to reach: CU 85 %, DU lq 75 %, under
@@ -118,6 +129,10 @@ inline bool reachesTarget(const Result& r) {
 // Lays heads out in `area` (a closed primitive of the plan `doc`); the plan
 // does not change.
 Result layOut(const CGraphicPlane& doc, const CPrimitive& area, const Options& options);
+
+// The static body the narrow parts of an area take by default: the first of
+// the catalogue in use; null when it has none.
+CElem* narrowBodyFor(CElem* catalogue);
 
 // The pressure the pipe network gives where its pipes run in `area`: the
 // mean over the network's points inside it, each section solved with its

@@ -201,8 +201,11 @@ int growTree(const Grid& g, const std::vector<float>& extra, const std::vector<u
 }
 
 // The tree cut into pipes: at its roots, branches and terminals; each run in
-// one direction one segment, every pipe from its root side outward.
-std::vector<std::vector<PointD>> pipesOf(const Grid& g, const Tree& tree) {
+// one direction one segment, every pipe from its root side outward. No bend
+// stands on a cell another system's pipe holds (`foreign`): a bend there is a
+// joint the network would read as joining the two; the run goes straight on
+// past it (to a terminal off the grid, a little aslant).
+std::vector<std::vector<PointD>> pipesOf(const Grid& g, const Tree& tree, const std::vector<unsigned char>& foreign) {
   const int n = g.size();
   std::vector<std::vector<int>> children(n);
   for (int c = 0; c < n; ++c)
@@ -223,9 +226,11 @@ std::vector<std::vector<PointD>> pipesOf(const Grid& g, const Tree& tree) {
     if (!done.insert(from).second) continue;
     for (int child : children[from]) {
       std::vector<PointD> run = {pointOf(from)};
+      std::vector<int> cells = {from};
       int c = child;
       for (;;) {
         run.push_back(pointOf(c));
+        cells.push_back(c);
         if (stops(c)) break;
         c = children[c].front();
       }
@@ -234,7 +239,7 @@ std::vector<std::vector<PointD>> pipesOf(const Grid& g, const Tree& tree) {
       for (size_t k = 1; k + 1 < run.size(); ++k) {
         const PointD a = simple.back(), b = run[k], d = run[k + 1];
         const double cross = (b.x - a.x) * (d.y - b.y) - (b.y - a.y) * (d.x - b.x);
-        if (std::abs(cross) > 1e-6 * g.cell * g.cell) simple.push_back(b);
+        if (std::abs(cross) > 1e-6 * g.cell * g.cell && foreign[cells[k]] == kFree) simple.push_back(b);
       }
       simple.push_back(run.back());
       out.push_back(std::move(simple));
@@ -690,8 +695,13 @@ bool Router::routeLaterals() {
     summary.newValve = !w.valve;
     std::fill(extra.begin(), extra.end(), 0.0f);
     baseCosts(extra);
+    // Another section's head: the cells round it and its own cell (which a
+    // coarse grid may centre farther off than the clearance).
     for (const auto& [section, at] : allHeads_)
-      if (section != w.section) g.around(at, clearance_, [&](int c) { extra[c] = 1e6f; });
+      if (section != w.section) {
+        g.around(at, clearance_, [&](int c) { extra[c] = 1e6f; });
+        extra[g.at(at)] = 1e6f;
+      }
     // The roots: the section's own pipes where it has them, else the valve
     // with a first run leaving it away from the manifold.
     std::vector<Root> roots;
@@ -726,7 +736,10 @@ bool Router::routeLaterals() {
     // No lateral passes another section's head: it would cut that head off.
     foreignFor(w.section, foreign_);
     for (const auto& [section, at] : allHeads_)
-      if (section != w.section) g.around(at, clearance_, [&](int c) { foreign_[c] = kBarred; });
+      if (section != w.section) {
+        g.around(at, clearance_, [&](int c) { foreign_[c] = kBarred; });
+        foreign_[g.at(at)] = kBarred;
+      }
     for (const Terminal& t : w.heads)
       if (foreign_[t.cell] == kBarred) foreign_[t.cell] = kFree;
     for (const Root& r : roots) foreign_[r.cell] = kFree;
@@ -741,7 +754,7 @@ bool Router::routeLaterals() {
               "%1 %2 jest odcięty od zaworu sekcji budynkami albo wodą: nie da się do niego poprowadzić rury."),
           {o.GetKindName(), place(w.heads[lost].at, metresPerUnit_)}));
     }
-    for (std::vector<PointD>& run : pipesOf(g, tree)) {
+    for (std::vector<PointD>& run : pipesOf(g, tree, foreign_)) {
       summary.lateralM += lengthOf(run) * metresPerUnit_;
       for (size_t k = 1; k < run.size(); ++k) g.along(run[k - 1], run[k], [&](int c) { taken_[c] = kTaken; });
       claim(run, w.section);
@@ -778,14 +791,17 @@ bool Router::routeMain() {
   std::vector<Root> roots = {{g.at(sourceAt_), sourceAt_}};
   extra[roots.front().cell] = 0;
   foreignFor(kMain, foreign_);
-  for (const auto& head : allHeads_) g.around(head.second, clearance_, [&](int c) { foreign_[c] = kBarred; });
+  for (const auto& head : allHeads_) {
+    g.around(head.second, clearance_, [&](int c) { foreign_[c] = kBarred; });
+    foreign_[g.at(head.second)] = kBarred;
+  }
   for (const Terminal& t : inlets) foreign_[t.cell] = kFree;
   foreign_[roots.front().cell] = kFree;
   Tree tree;
   if (growTree(g, extra, foreign_, roots, inlets, tree) >= 0)
     return fail(platform::trCp("Routing", "Od źródła wody do studzienki zaworów nie da się poprowadzić rury: drogę "
                                           "zamykają budynki albo woda."));
-  for (std::vector<PointD>& run : pipesOf(g, tree)) {
+  for (std::vector<PointD>& run : pipesOf(g, tree, foreign_)) {
     out_.mainM += lengthOf(run) * metresPerUnit_;
     claim(run, kMain);
     out_.pipes.push_back({std::move(run), mainType_, kNoSection});

@@ -111,6 +111,93 @@ std::vector<Ring> difference(const Ring& outline, const std::vector<Ring>& cuts,
   return rings;
 }
 
+namespace {
+
+// The region even-odd rings bound as one geometry: each ring's polygon turns
+// what it covers over.
+Geometry regionOf(GEOSContextHandle_t c, const std::vector<Ring>& rings) {
+  Geometry out(nullptr, {c});
+  for (const Ring& ring : rings) {
+    Geometry g = polygonOf(c, ring);
+    if (!g) continue;
+    if (!out) {
+      out = std::move(g);
+      continue;
+    }
+    Geometry next(GEOSSymDifference_r(c, out.get(), g.get()), {c});
+    if (!next) return Geometry(nullptr, {c});
+    out = std::move(next);
+  }
+  return out;
+}
+
+}  // namespace
+
+namespace {
+
+// Each polygon of `g` (a polygon, or a collection of them) as its rings, those
+// of at least `minArea`.
+std::vector<std::vector<Ring>> piecesOf(GEOSContextHandle_t c, const GEOSGeometry* g, double minArea) {
+  std::vector<const GEOSGeometry*> polygons;
+  const int type = GEOSGeomTypeId_r(c, g);
+  if (type == GEOS_POLYGON) {
+    polygons.push_back(g);
+  } else if (type == GEOS_MULTIPOLYGON || type == GEOS_GEOMETRYCOLLECTION) {
+    for (int i = 0; i < GEOSGetNumGeometries_r(c, g); ++i) polygons.push_back(GEOSGetGeometryN_r(c, g, i));
+  }
+  std::vector<std::vector<Ring>> out;
+  for (const GEOSGeometry* polygon : polygons) {
+    std::vector<Ring> rings;
+    collect(c, polygon, minArea, rings);
+    if (!rings.empty()) out.push_back(std::move(rings));
+  }
+  return out;
+}
+
+}  // namespace
+
+WidthParts partByWidth(const std::vector<Ring>& rings, double width, double minArea) {
+  WidthParts out;
+  out.wide = {rings};
+  if (!(width > 0) || rings.empty()) return out;
+  Context context;
+  GEOSContextHandle_t c = context.get();
+  Geometry whole = regionOf(c, rings);
+  if (!whole) return out;
+  Geometry shrunk(GEOSBufferWithStyle_r(c, whole.get(), -width / 2, 8, GEOSBUF_CAP_FLAT, GEOSBUF_JOIN_MITRE, 2.0), {c});
+  if (!shrunk) return out;
+  Geometry grown(GEOSBufferWithStyle_r(c, shrunk.get(), width / 2, 8, GEOSBUF_CAP_FLAT, GEOSBUF_JOIN_MITRE, 2.0), {c});
+  if (!grown) return out;
+  Geometry wide(GEOSIntersection_r(c, grown.get(), whole.get()), {c});
+  Geometry narrow(wide ? GEOSDifference_r(c, whole.get(), wide.get()) : nullptr, {c});
+  if (!wide || !narrow) return out;
+  out.wide = piecesOf(c, wide.get(), minArea);
+  out.narrow = piecesOf(c, narrow.get(), minArea);
+  return out;
+}
+
+std::vector<int> depths(const std::vector<Ring>& rings) {
+  std::vector<int> out(rings.size(), 0);
+  for (size_t i = 0; i < rings.size(); ++i) {
+    if (rings[i].empty()) continue;
+    for (size_t j = 0; j < rings.size(); ++j)
+      if (j != i && insidePolygon(rings[j], rings[i].front())) ++out[i];
+  }
+  return out;
+}
+
+double area(const std::vector<Ring>& rings) {
+  const std::vector<int> depth = depths(rings);
+  double sum = 0;
+  for (size_t i = 0; i < rings.size(); ++i) {
+    double twice = 0;
+    const Ring& r = rings[i];
+    for (size_t k = 0, j = r.size() - 1; k < r.size(); j = k++) twice += r[j].x * r[k].y - r[k].x * r[j].y;
+    sum += (depth[i] % 2 ? -1 : 1) * std::abs(twice) / 2;
+  }
+  return std::max(0.0, sum);
+}
+
 bool inside(const std::vector<Ring>& rings, PointD p) {
   // Even-odd over all the rings: each ring a point lies in turns it over.
   bool in = false;

@@ -18,6 +18,22 @@ using Ring = std::vector<PointD>;
 // Empty when nothing is left; the outline itself when GEOS fails.
 std::vector<Ring> difference(const Ring& outline, const std::vector<Ring>& cuts, double minArea);
 
+// A region parted by its width: `wide` the pieces of what a disc of diameter
+// `width` rolled inside it covers (the region shrunk by half the width and
+// grown back, square corners kept square), `narrow` the pieces left over,
+// each piece its rings, pieces smaller than `minArea` dropped. Everything one
+// wide piece when GEOS fails.
+struct WidthParts {
+  std::vector<std::vector<Ring>> wide, narrow;
+};
+WidthParts partByWidth(const std::vector<Ring>& rings, double width, double minArea);
+
+// The area the rings bound (even-odd rule), in the points' units squared.
+double area(const std::vector<Ring>& rings);
+// How deep each ring lies in the others: 0 for an outer outline, 1 for a
+// hole in it, 2 for an island in the hole, ...
+std::vector<int> depths(const std::vector<Ring>& rings);
+
 // Whether `p` lies inside the region the rings bound (even-odd rule).
 bool inside(const std::vector<Ring>& rings, PointD p);
 

@@ -842,6 +842,22 @@
         <source>Projektowanie…</source>
         <translation>Designing…</translation>
     </message>
+    <message>
+        <source>Wąskie części obszarów</source>
+        <translation>Narrow parts of the areas</translation>
+    </message>
+    <message>
+        <source>Dysze statyczne: %1</source>
+        <translation>Static nozzles: %1</translation>
+    </message>
+    <message>
+        <source>Ten sam korpus co reszta</source>
+        <translation>The same body as the rest</translation>
+    </message>
+    <message>
+        <source>Wąskie części:</source>
+        <translation>Narrow parts:</translation>
+    </message>
 </context>
 <context>
     <name>CDlgDripType</name>

@@ -37,6 +37,8 @@ struct Footprint {
   PointD centre;
   double radius = 0;
   double startDeg = 0, spanDeg = 360;  // counter-clockwise on the plan
+  // The arc's first and last directions as unit vectors, y up (setSector).
+  double sx = 1, sy = 0, ex = 1, ey = 0;
   std::array<PointD, 4> corners{};
   std::vector<PointD> path;
   double halfWidth = 0;
@@ -64,6 +66,8 @@ void setSector(Footprint& f, const PointD& start, const PointD& end, bool full) 
   double span = planAngle(f.centre, end) - f.startDeg;
   while (span <= 1e-9) span += 360.0;
   f.spanDeg = span;
+  const double a = f.startDeg * kPi / 180, b = (f.startDeg + f.spanDeg) * kPi / 180;
+  f.sx = std::cos(a), f.sy = std::sin(a), f.ex = std::cos(b), f.ey = std::sin(b);
 }
 
 bool nearlySame(const PointD& a, const PointD& b) { return std::hypot(a.x - b.x, a.y - b.y) < 5.0; }
@@ -215,14 +219,16 @@ double weightAt(const Footprint& f, const PointD& p) {
   switch (f.shape) {
     case Shape::Sector: {
       if (f.radius <= 0) return 0;
-      const double d = std::hypot(p.x - f.centre.x, p.y - f.centre.y);
-      if (d >= f.radius) return 0;
-      if (f.spanDeg < 360.0 && d > 0) {
-        double a = planAngle(f.centre, p) - f.startDeg;
-        while (a < 0) a += 360.0;
-        if (a > f.spanDeg) return 0;
+      // y up, as the angles count.
+      const double dx = p.x - f.centre.x, dy = f.centre.y - p.y, d2 = dx * dx + dy * dy;
+      if (d2 >= f.radius * f.radius) return 0;
+      if (f.spanDeg < 360.0 && d2 > 0) {
+        // Counter-clockwise of the first direction and clockwise of the
+        // last; past a half circle, outside only where both fail.
+        const double fromStart = f.sx * dy - f.sy * dx, toEnd = dx * f.ey - dy * f.ex;
+        if (f.spanDeg <= 180.0 ? (fromStart < 0 || toEnd < 0) : (fromStart < 0 && toEnd < 0)) return 0;
       }
-      return profileAt(f.profile, d / f.radius);
+      return profileAt(f.profile, std::sqrt(d2) / f.radius);
     }
     case Shape::Strip: {
       const PointD& o = f.corners[0];
@@ -576,6 +582,9 @@ void figuresOf(const std::vector<float>& cells, const std::vector<unsigned char>
   f.runTimeMin = runTimeMinutes(f.meanMmH, f.duLq, options.depthMm, options.runs);
 }
 
+// Sections whose patches' mean rates lie within this factor water alike.
+constexpr double kLikeRates = 1.6;
+
 // The sections' zones: sections whose water meets on target cells of the
 // same kind of surface are joined (the first section to wet a cell stands
 // for it), and each zone's figures are those of the whole system's rates on
@@ -788,8 +797,12 @@ CoverageResult analyseCoverage(const CGraphicPlane& doc, const CoverageOptions& 
       if (other < 0) {
         firstWet[i] = k;
       } else if (surface != kFillNone) {
-        const int s = result.sections[static_cast<size_t>(other)].section;
-        if (s >= 0 && s < static_cast<int>(surfaces.size()) && surfaces[s] == surface) {
+        const CoverageFigures& them = result.sections[static_cast<size_t>(other)];
+        const int s = them.section;
+        // One zone: the same surface, and heads of like precipitation (rotors
+        // beside sprays run times of their own).
+        const double low = std::min(them.meanMmH, figures.meanMmH), high = std::max(them.meanMmH, figures.meanMmH);
+        if (s >= 0 && s < static_cast<int>(surfaces.size()) && surfaces[s] == surface && low > 0 && high <= kLikeRates * low) {
           int a = other, b = k;
           while (parent[a] != a) a = parent[a];
           while (parent[b] != b) b = parent[b];

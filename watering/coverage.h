@@ -67,7 +67,8 @@ struct CoverageFigures {
   // with the next section, its edge inside the area is watered by both and
   // looks dry on its own. What the ground receives over a watering cycle is
   // the pattern of every section of the area running: the sections whose
-  // water meets on the same kind of surface make a zone, and the zone's
+  // water meets on the same kind of surface, at like rates (their patches'
+  // means within a factor 1.6: rotors and sprays apart), make a zone, and the zone's
   // figures (the cells the zone waters, all its sections together) set the
   // run time. For the whole system the zone is the system.
   int zone = -1;                 // the zone's lowest section (0-based)

@@ -105,6 +105,32 @@ TEST(DesignedGarden, FromTheSitePlanToAPricedSystemInOneStep) {
   shutDown();
 }
 
+// The shipped site drawing, imported as the README shows, given a tap and
+// designed on its lawn from the command line: every section's heads fed only
+// through its valve, no section asking more of the source than it gives, the
+// water kept on the lawn (the narrow parts on sprays).
+TEST(DesignedGarden, TheShippedSiteDrawingIsDesignedSoundly) {
+  const std::string dir = std::string(VERDIMO_ARTEFACT_DIR) + "/shipped_site";
+  fs::create_directories(dir);
+  const std::string drawing = (fs::path(VERDIMO_CLI).parent_path() / "Projekty" / "Plan_dzialki.dxf").string();
+  run("import-dxf " + drawing + " -o " + dir + "/site.prj --layer Granica_dzialki=lines");
+  run("source " + dir + "/site.prj --at 16.3,9.6 --pressure 3.5 --capacity 3 -o " + dir + "/tap.prj");
+  const json designed = run("design " + dir + "/tap.prj --areas 0 --body AQ1002 -o " + dir + "/designed.prj");
+  ASSERT_FALSE(designed.is_discarded());
+  ASSERT_EQ(designed["areas"].size(), 1u);
+  const json& lawn = designed["areas"][0];
+  EXPECT_LE(lawn["thrownOutsidePct"].get<double>(), 5.0) << lawn.dump();
+  EXPECT_GT(lawn["narrowHeads"].get<int>(), 0) << lawn.dump();
+  EXPECT_TRUE(designed["bypasses"].empty()) << designed["bypasses"].dump();
+  EXPECT_TRUE(designed["pressureShortfalls"].empty());
+  const json net = run("network " + dir + "/designed.prj");
+  ASSERT_FALSE(net.is_discarded());
+  EXPECT_TRUE(net["bypasses"].empty());
+  EXPECT_TRUE(net["unconnected"].empty());
+  for (const json& s : net["sections"])
+    EXPECT_LE(s["requiredSourcePressureAtm"].get<double>(), 3.5 + network::kSourcePressureToleranceAtm) << s["section"];
+}
+
 // Two lawns sharing an edge, designed one after the other: running the first
 // again is refused until replacing is asked for, then replaces it whole; the
 // second is laid beside the first without touching it or being fed by it.

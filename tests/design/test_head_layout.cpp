@@ -81,6 +81,8 @@ TEST_F(HeadLayout, RotorsReachTheUniformityTargetOnRectanglesLShapesAndCircles) 
       {"rectangle 24 x 16 m", [&] { return lawnArea({{0, 0}, {24, 0}, {24, 16}, {0, 16}}); }},
       {"L-shape of 864 m2", [&] { return lawnArea({{0, 60}, {40, 60}, {40, 72}, {16, 72}, {16, 96}, {0, 96}}); }},
       {"circle of 15 m", [&] { return lawnCircle(100, 50, 15); }},
+      // Barely wider than the throws: the curved edge takes arcs narrower than a half circle.
+      {"circle of 8 m", [&] { return lawnCircle(150, 50, 8); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -166,6 +168,42 @@ TEST_F(HeadLayout, AStripNarrowerThanTheThrowsTakesStripNozzles) {
   rotors.body = this->body;
   const layout::Result r = layout::layOut(doc, *strip, rotors);
   EXPECT_FALSE(r.ok && layout::reachesTarget(r));
+}
+
+// A lawn with an arm narrower than the rotors' shortest throw: rotors alone
+// throw past the arm's edges; given a static body for the narrow parts, the
+// arm takes sprays and the water stays on the lawn.
+TEST_F(HeadLayout, ANarrowArmTakesSpraysWhereRotorsWouldThrowPastIt) {
+  const CPrimitive* area = lawnArea({{0, 200}, {24, 200}, {24, 216}, {14, 216}, {14, 230}, {11, 230}, {11, 216}, {0, 216}});
+  layout::Options o;
+  o.body = body;
+  o.catalogue = shippedCatalogue().head;
+  const layout::Result alone = layout::layOut(doc, *area, o);
+  ASSERT_TRUE(alone.ok) << alone.error;
+  EXPECT_EQ(alone.narrowHeads, 0);
+  o.narrowBody = layout::narrowBodyFor(shippedCatalogue().head);
+  ASSERT_NE(o.narrowBody, nullptr);
+  const layout::Result mixed = layout::layOut(doc, *area, o);
+  ASSERT_TRUE(mixed.ok) << mixed.error;
+  std::printf("lawn with a 3 m arm: rotors alone %zu heads, outside %.1f %%, CU %.1f %%; mixed %zu heads (%d sprays), "
+              "outside %.1f %%, CU %.1f %%, DU lq %.1f %%\n",
+              alone.heads.size(), alone.thrownOutsidePct, alone.figures.cu, mixed.heads.size(), mixed.narrowHeads,
+              mixed.thrownOutsidePct, mixed.figures.cu, mixed.figures.duLq);
+  EXPECT_GT(mixed.narrowHeads, 0);
+  EXPECT_LT(static_cast<size_t>(mixed.narrowHeads), mixed.heads.size());
+  EXPECT_LT(mixed.thrownOutsidePct, 5.0);
+  EXPECT_LE(mixed.thrownOutsidePct, alone.thrownOutsidePct);
+  // Placed, the sprays stand in the arm on the static body, the rotors in the rest.
+  CGraphicPlane placed;
+  placed.sourcePressure = doc.sourcePressure;
+  const std::vector<CWBase*> heads = layout::place(placed, mixed, o);
+  ASSERT_EQ(heads.size(), mixed.heads.size());
+  for (size_t i = 0; i < heads.size(); ++i) {
+    EXPECT_EQ(heads[i]->GetType(), mixed.heads[i].narrow ? kTypeStaticSprinkler : kTypeSprinkler);
+    if (mixed.heads[i].narrow) {
+      EXPECT_GE(mixed.heads[i].at.y / kU, 216 - 3.5) << i;
+    }
+  }
 }
 
 TEST_F(HeadLayout, CornersTakeTheirArcAndPartCirclesMatchThePrecipitation) {

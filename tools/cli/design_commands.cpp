@@ -125,7 +125,7 @@ CElem* catalogueElement(const std::string& no) {
 // wrong with the words is a UsageError; `command` names the command.
 struct FamilyWords {
   std::string body;
-  std::optional<std::string> nozzle, nozzleKind;
+  std::optional<std::string> nozzle, nozzleKind, narrowBody;
 };
 FamilyWords readFamilyWords(const Options& options, const std::string& command, layout::Options& lay) {
   FamilyWords w;
@@ -134,6 +134,7 @@ FamilyWords readFamilyWords(const Options& options, const std::string& command, 
   w.body = *bodyNo;
   w.nozzle = options.value("--nozzle");
   w.nozzleKind = options.value("--nozzle-kind");
+  w.narrowBody = options.value("--narrow-body");
   if (w.nozzle && w.nozzleKind) throw UsageError(command + " takes --nozzle CATNO or --nozzle-kind K, not both");
   if (w.nozzleKind && !layout::parseNozzleKind(*w.nozzleKind, lay.nozzleKind))
     throw UsageError("--nozzle-kind takes fixed, adjustable, rotary or strip");
@@ -167,13 +168,18 @@ std::string takeFamily(const FamilyWords& w, layout::Options& lay) {
     return w.body + " is a rotary body: it brings its own nozzle rows";
   if (w.nozzle && !lay.nozzle) return "the catalogue has no element " + *w.nozzle;
   if (lay.nozzle && !isStaticNozzleKind(static_cast<int>(lay.nozzle->kind))) return *w.nozzle + " is not a static nozzle";
+  if (w.narrowBody && *w.narrowBody != "none") {
+    lay.narrowBody = catalogueElement(*w.narrowBody);
+    if (!lay.narrowBody) return "the catalogue has no element " + *w.narrowBody;
+    if (lay.narrowBody->kind != kKindStaticBody) return *w.narrowBody + " is not a static sprinkler body";
+  }
   return {};
 }
 
 int runLayoutCommand(int argc, char** argv) {
   std::vector<std::string> valued = kCommonOptions;
   valued.insert(valued.end(),
-                {"-o", "--area", "--body", "--nozzle", "--nozzle-kind", "--pattern", "--spacing", "--pressure"});
+                {"-o", "--area", "--body", "--nozzle", "--nozzle-kind", "--pattern", "--spacing", "--pressure", "--narrow-body"});
   Options options(argc, argv, 2, valued);
   std::vector<std::string> known = valued;
   known.push_back("--throw-over-hard");
@@ -222,6 +228,7 @@ int runLayoutCommand(int argc, char** argv) {
   out["duLq"] = rounded(r.figures.duLq, 2);
   out["thrownOutsidePct"] = rounded(r.thrownOutsidePct, 2);
   out["dryPct"] = rounded(r.dryPct, 2);
+  out["narrowHeads"] = r.narrowHeads;
   out["pattern"] = r.strips ? "strips" : r.pattern == layout::Pattern::Triangular ? "triangular" : "square";
   out["spacingM"] = rounded(r.spacingM, 3);
   out["pressureAtm"] = rounded(lay.pressureAtm, 3);
@@ -351,7 +358,7 @@ int runRouteCommand(int argc, char** argv) {
 int runDesignCommand(int argc, char** argv) {
   std::vector<std::string> valued = kCommonOptions;
   valued.insert(valued.end(), {"-o", "--areas", "--body", "--nozzle", "--nozzle-kind", "--pattern", "--spacing", "--pressure",
-                               "--capacity-share", "--valve", "--pipes"});
+                               "--narrow-body", "--capacity-share", "--valve", "--pipes"});
   std::vector<std::string> known = valued;
   known.push_back("--replace");
   Options options(argc, argv, 2, valued);
@@ -388,6 +395,9 @@ int runDesignCommand(int argc, char** argv) {
   for (const auto& p : doc.terrain())
     if (!p->deleted) live.push_back(p.get());
   std::string refusal = takeFamily(family, d.layout);
+  // Rotors take the catalogue's first static body in the narrow parts unless told otherwise.
+  if (!family.narrowBody && d.layout.body && d.layout.body->kind == kKindSprinkler)
+    d.layout.narrowBody = layout::narrowBodyFor(application().catalogue.head);
   for (int i : areaIndices) {
     if (i >= static_cast<int>(live.size())) refusal = "the project has no terrain primitive " + std::to_string(i);
     else d.areas.push_back(live[i]);
@@ -437,6 +447,7 @@ int runDesignCommand(int argc, char** argv) {
                      {"cu", rounded(l.figures.cu, 2)},
                      {"duLq", rounded(l.figures.duLq, 2)},
                      {"thrownOutsidePct", rounded(l.thrownOutsidePct, 2)},
+                     {"narrowHeads", l.narrowHeads},
                      {"targetReached", layout::reachesTarget(l)},
                      {"pressureAtm", rounded(l.pressureAtm, 2)}});
   }
