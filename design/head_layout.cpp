@@ -569,12 +569,16 @@ void AreaLayout::evaluate(Result& r) const {
 }
 
 // What a layout is worth: those that keep nearly all their water on the
-// area come first; among them the most uniform, then the one of fewer heads.
+// area come first; among them the most uniform, then the one of fewer heads;
+// heads of one body whose precipitation lies more than 15 % apart are
+// matched badly (the rule of matched precipitation) and pay for it, though
+// never so much that water thrown away would be worth more.
 double merit(const Result& r) {
   const CoverageFigures& f = r.figures;
   const bool keeps = r.thrownOutsidePct < kKeepsOutsidePct && r.dryPct < 0.5;
   return (keeps ? 1000.0 : 0.0) + f.cu + f.duLq - (keeps ? 0.0 : 4 * r.thrownOutsidePct + 3 * r.dryPct) -
-         200 * std::max(0.0, r.precipitationSpread - 1.3) - 5 * std::log(std::max<double>(1.0, r.heads.size()));
+         std::min(500.0, 200 * std::max(0.0, r.precipitationSpread - 1.15)) -
+         5 * std::log(std::max<double>(1.0, r.heads.size()));
 }
 
 void AreaLayout::score(Result& r) {
@@ -1019,7 +1023,7 @@ Result mixedLayout(const CGraphicPlane& doc, const CPrimitive& area, const Optio
   const region::WidthParts parts = region::partByWidth(whole.rings(), width, 1.0 * u * u);
   if (parts.narrow.empty()) return none;
   Result out;
-  double weighed = 0, cu = 0, du = 0;
+  double weighed = 0, cu = 0, du = 0, spread = 1;
   auto take = [&](const Result& r, bool narrow) {
     for (Head h : r.heads) {
       h.narrow = narrow;
@@ -1031,6 +1035,7 @@ Result mixedLayout(const CGraphicPlane& doc, const CPrimitive& area, const Optio
     if (narrow) out.narrowHeads += static_cast<int>(r.heads.size());
     // No nozzle below its table: the highest of the parts' lowest pressures.
     out.lowestPressureAtm = std::max(out.lowestPressureAtm, r.lowestPressureAtm);
+    spread = std::max(spread, r.precipitationSpread);
   };
   for (const std::vector<region::Ring>& piece : parts.wide) {
     const Result w = AreaLayout(doc, area, options, &piece).run();
@@ -1057,6 +1062,8 @@ Result mixedLayout(const CGraphicPlane& doc, const CPrimitive& area, const Optio
   whole.evaluate(out);
   out.figures.cu = cu / weighed;
   out.figures.duLq = du / weighed;
+  // Each part is matched within itself: its sections are its own.
+  out.precipitationSpread = spread;
   out.ok = true;
   out.areaM2 = whole.failure().areaM2;
   out.pressureAtm = options.pressureAtm > 0 ? options.pressureAtm : doc.sourcePressure;

@@ -169,8 +169,16 @@ WidthParts partByWidth(const std::vector<Ring>& rings, double width, double minA
   Geometry grown(GEOSBufferWithStyle_r(c, shrunk.get(), width / 2, 8, GEOSBUF_CAP_FLAT, GEOSBUF_JOIN_MITRE, 2.0), {c});
   if (!grown) return out;
   Geometry wide(GEOSIntersection_r(c, grown.get(), whole.get()), {c});
-  Geometry narrow(wide ? GEOSDifference_r(c, whole.get(), wide.get()) : nullptr, {c});
-  if (!wide || !narrow) return out;
+  Geometry rest(wide ? GEOSDifference_r(c, whole.get(), wide.get()) : nullptr, {c});
+  if (!wide || !rest) return out;
+  // What is left along the wide part's edges where growing it back fell a
+  // hair short is no piece: a hundredth of the width in and out again.
+  const double hair = width / 100;
+  Geometry thinned(GEOSBufferWithStyle_r(c, rest.get(), -hair, 8, GEOSBUF_CAP_FLAT, GEOSBUF_JOIN_MITRE, 2.0), {c});
+  Geometry narrow(thinned ? GEOSBufferWithStyle_r(c, thinned.get(), hair, 8, GEOSBUF_CAP_FLAT, GEOSBUF_JOIN_MITRE, 2.0)
+                          : nullptr,
+                  {c});
+  if (!narrow) return out;
   out.wide = piecesOf(c, wide.get(), minArea);
   out.narrow = piecesOf(c, narrow.get(), minArea);
   return out;

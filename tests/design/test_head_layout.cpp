@@ -272,7 +272,8 @@ TEST_F(HeadLayout, CornersTakeTheirArcAndPartCirclesMatchThePrecipitation) {
       high = std::max(high, rate);
     }
     EXPECT_TRUE(arcs.count(90) && arcs.count(180));
-    EXPECT_LE(high / low, 1.15 * 1.15);  // within 15 % either way of the middle
+    std::printf("%s: per full circle from %.3f to %.3f m3/h (%.2f)\n", f.what, low, high, high / low);
+    EXPECT_LE(high / low, 1.15);
   }
 }
 
