@@ -483,13 +483,16 @@ const Command kCommands[] = {
      runZoneCommand},
     {"layout",
      "  layout PROJECT --area N --body CATNO [--nozzle CATNO | --nozzle-kind fixed|adjustable|rotary|strip]\n"
-     "         [--pattern square|triangular|best] [--spacing S] [--pressure ATM] [--throw-over-hard] -o OUT.prj\n"
+     "         [--pattern square|triangular|best] [--spacing S] [--pressure ATM] [--narrow-body CATNO]\n"
+     "         [--throw-over-hard] -o OUT.prj\n"
      "      lays sprinklers of body CATNO out in terrain primitive N (as project dump numbers them):\n"
      "      a rotary body with its own nozzle rows, a static body with the series of nozzle CATNO or\n"
      "      every nozzle of kind K (strips where the area is narrower than the throws), at S of the\n"
      "      throw (1, head to head) and ATM (the source's); --throw-over-hard lets water fall on\n"
-     "      buildings, paving and water drawn over the area; writes the project and prints heads,\n"
-     "      flowM3H, cu, duLq, thrownOutsidePct and targetReached as JSON\n",
+     "      buildings, paving and water drawn over the area; with --narrow-body (a static body) the\n"
+     "      parts narrower than the rotors' shortest throw take its sprays where that keeps more\n"
+     "      water on the area; writes the project and prints heads, flowM3H, cu, duLq,\n"
+     "      thrownOutsidePct, narrowHeads and targetReached as JSON\n",
      runLayoutCommand},
     {"route",
      "  route PROJECT [--section N] [--valve CATNO] [--pipes CATNO,...] -o OUT.prj\n"
@@ -503,10 +506,12 @@ const Command kCommands[] = {
      runRouteCommand},
     {"design",
      "  design PROJECT --areas N,M,... --body CATNO [--nozzle CATNO | --nozzle-kind K]\n"
-     "         [--pattern P] [--spacing S] [--pressure ATM] [--capacity-share F] [--valve CATNO]\n"
-     "         [--pipes CATNO,...] [--replace] -o OUT.prj\n"
+     "         [--pattern P] [--spacing S] [--pressure ATM] [--narrow-body CATNO|none]\n"
+     "         [--capacity-share F] [--valve CATNO] [--pipes CATNO,...] [--replace] -o OUT.prj\n"
      "      the whole design from areas: heads laid out in terrain primitives N, M, ... (as in\n"
-     "      layout) at the pressure the pipes leave them, the plan's heads divided into sections\n"
+     "      layout) at the pressure the pipes leave them, rotors with a static body's sprays in\n"
+     "      the narrow parts (the catalogue's first, or CATNO, or none), the new heads divided\n"
+     "      into sections\n"
      "      (as in zone), pipes and valves routed and sized (as in route); a step that fails\n"
      "      leaves the project as it was; areas holding an earlier design are refused unless\n"
      "      --replace replaces it; prints each section's uniformity, heads, flow and pressures,\n"
