@@ -634,6 +634,12 @@ class MainWindowTest : public QObject {
       int body = -1;
       for (int i = 0; i < dlg->bodies()->count() && body < 0; ++i)
         if (dlg->bodies()->itemText(i).contains("statycznego")) body = i;
+      // Narrow parts take a static body only beside rotors.
+      for (int i = 0; i < dlg->bodies()->count(); ++i) {
+        dlg->bodies()->setCurrentIndex(i);
+        const auto* e = static_cast<CElem*>(dlg->bodies()->currentData().value<void*>());
+        QCOMPARE(dlg->narrow()->isEnabled(), e && e->kind == kKindSprinkler);
+      }
       dlg->bodies()->setCurrentIndex(body);
       dlg->nozzles()->setCurrentIndex(2);  // rotary nozzles
       // Stopped while it works: the window stayed live, showed its progress
