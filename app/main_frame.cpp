@@ -680,9 +680,12 @@ void CMainFrame::installDocument() {
   connect(view_, &CProjWnd::sourceParametersRequested, this, [this] { design_.sourceParameters(); });
   PlanEditor& editor = view_->editor();
   editor.palette = &palette_->choice();
+  // The dialogs a press on the plan opens take its release with them.
   editor.askSourceParameters = [this]() -> std::optional<SourceParameters> {
     CDlgSourceParams dlg(0, 0, this);
-    if (dlg.exec() != QDialog::Accepted) return std::nullopt;
+    const bool accepted = dlg.exec() == QDialog::Accepted;
+    view_->forgetPress();
+    if (!accepted) return std::nullopt;
     return SourceParameters{dlg.pressure(), dlg.capacity()};
   };
   editor.onToolReleased = [this] { palette_->releasePaletteButtons(); };
@@ -690,12 +693,15 @@ void CMainFrame::installDocument() {
     auto& s = static_cast<CWSprinkler&>(sprinkler);
     CDlgNozzle dlg(s.elem, s.nozzleNo, this);
     dlg.exec();
+    view_->forgetPress();
     return dlg.row();
   };
   connect(view_, &CProjWnd::reductionRequested, this, [this](CWBase* object) { objects_.reduceRadius(object); });
   editor.chooseDripType = [this](CWBase& drip) -> CElem* {
     CDlgDripType dlg(drip.elem, this);
-    return dlg.exec() == QDialog::Accepted ? dlg.chosen() : nullptr;
+    const bool accepted = dlg.exec() == QDialog::Accepted;
+    view_->forgetPress();
+    return accepted ? dlg.chosen() : nullptr;
   };
 }
 

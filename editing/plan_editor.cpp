@@ -822,17 +822,7 @@ PlanMenu PlanEditor::rightDown(Point p) {
     frameFrom_.reset();
     return kMenuNone;
   }
-  if (CWBase* o = doc_.selected; o && !o->deleted) {
-    if (isLineObjectCode(o->listCode)) return kMenuLine;
-    if (o->listCode == kTypeText) return kMenuText;
-    if (const auto* valve = dynamic_cast<const CWValve*>(o); valve && valve->IsWaterSource()) return kMenuWaterSource;
-    if (o->CanReduceRadius() == 1) return kMenuSprinkler;
-    return kMenuObject;
-  }
-  if (selectedPrimitive_ && !selectedPrimitive_->deleted) {
-    const int t = selectedPrimitive_->GetType();
-    return t == kTerrainArea || t == kTerrainPolyline ? kMenuArea : kMenuShape;
-  }
+  // A line being drawn takes the right button whatever stands selected.
   if (CPrimitive* prim = doc_.toolPrimitive.get(); prim && isLineTool(prim->GetType())) {
     // A polyline ends here; an area with enough corners closes too, as its
     // status line promises. Too few vertices leave nothing to keep.
@@ -850,6 +840,17 @@ PlanMenu PlanEditor::rightDown(Point p) {
   if (doc_.toolObject) {
     if (dynamic_cast<CWPolyline*>(doc_.toolObject.get())) finishLineObject();
     return kMenuNone;
+  }
+  if (CWBase* o = doc_.selected; o && !o->deleted) {
+    if (isLineObjectCode(o->listCode)) return kMenuLine;
+    if (o->listCode == kTypeText) return kMenuText;
+    if (const auto* valve = dynamic_cast<const CWValve*>(o); valve && valve->IsWaterSource()) return kMenuWaterSource;
+    if (o->CanReduceRadius() == 1) return kMenuSprinkler;
+    return kMenuObject;
+  }
+  if (selectedPrimitive_ && !selectedPrimitive_->deleted) {
+    const int t = selectedPrimitive_->GetType();
+    return t == kTerrainArea || t == kTerrainPolyline ? kMenuArea : kMenuShape;
   }
   return kMenuPaste;
 }

@@ -294,6 +294,12 @@ bool CProjWnd::applyZoom(double z) {
   return true;
 }
 
+void CProjWnd::forgetPress() {
+  leftHeld_ = false;
+  if (panning_) endPan();
+  updateCursor();
+}
+
 void CProjWnd::resetOrigin() {
   state_.scroll = {};
   invalidate();

@@ -65,6 +65,9 @@ class CProjWnd : public QAbstractScrollArea, public PlanViewLink {
   bool applyZoom(double z);
   // Origin 0 and the zoom list's 100 % (the frame's part of the Home key).
   void resetOrigin();
+  // A dialog a press opened took the button's release: the view no longer
+  // counts the button as held (a held button stops zooming and panning).
+  void forgetPress();
   bool panning() const { return panning_; }
   // A press, drag or line is in progress.
   bool busy() const { return leftHeld_ || panning_ || editor_.drawingLine() || editor_.dragging(); }

@@ -1087,6 +1087,65 @@ class MainWindowTest : public QObject {
     QVERIFY2((centre - middle).manhattanLength() <= 2, qPrintable(QString("%1,%2").arg(centre.x()).arg(centre.y())));
   }
 
+  // A press that opens a dialog (the water source's, answered or not): the
+  // release goes to the dialog, and the plan still zooms afterwards.
+  void zoomWorksAfterAPressOpenedADialog() {
+    for (const bool answered : {false, true}) {
+      newProject("100");
+      CPlovSysToolbar* pal = frame_->equipmentPalette();
+      const QPoint at = client(100, 100);
+      answerNextDialog([answered](QWidget* w) {
+        auto* dlg = qobject_cast<CDlgSourceParams*>(w);
+        QVERIFY(dlg);
+        if (!answered) {
+          dlg->reject();
+          return;
+        }
+        dlg->pressureEdit()->setText("3");
+        dlg->capacityEdit()->setText("2");
+        dlg->accept();
+      });
+      pal->button(1011)->click();
+      sendMouse(plan(), QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton);
+      sendMouse(plan(), QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+      const double before = doc().zoom;
+      frame_->optionsBar()->zoomIn();
+      QVERIFY2(doc().zoom > before, qPrintable(QString("answered %1: zoom stayed %2").arg(answered).arg(doc().zoom)));
+      frame_->optionsBar()->resetZoom();
+      QCOMPARE(doc().zoom, 1.0);
+    }
+  }
+
+  // A right click while a pipe is being drawn finishes the pipe, though
+  // another object stands selected: its context menu does not come.
+  void rightClickFinishesTheLineBeingDrawn() {
+    newProject("200");
+    CPlovSysToolbar* pal = frame_->equipmentPalette();
+    answerSourceParameters("3", "2");
+    pal->button(1011)->click();
+    click(client(60, 60));
+    CWBase* source = doc().objects().back().get();
+    doc().selected = source;
+    const size_t before = doc().objects().size();
+    bool menuShown = false;
+    answerNextMenu([&menuShown](QMenu* menu) {
+      menuShown = true;
+      menu->close();
+    });
+    pal->button(1008)->click();
+    click(client(100, 400));
+    click(client(300, 400));
+    rightClick(client(300, 400));
+    QTest::qWait(50);
+    QVERIFY(!menuShown);
+    click(client(500, 400));
+    sendMouse(plan(), QEvent::MouseMove, client(520, 420), Qt::NoButton, Qt::NoButton);
+    QCOMPARE(doc().objects().size(), before + 1);
+    auto* pipe = dynamic_cast<CWPipe*>(doc().objects().back().get());
+    QVERIFY(pipe);
+    QCOMPARE(pipe->vertexCount(), 2);
+  }
+
   void panWithVAndTheWheel() {
     newProject("100");
     trigger(kCmdPolyline);
