@@ -94,6 +94,19 @@ void CGraphicPlane::paintTerrain(platform::Canvas& canvas) {
   }
 }
 
+void CGraphicPlane::paintTerrainLines(platform::Canvas& canvas) {
+  for (auto& p : terrain_) {
+    if (p->deleted || p->GetType() != kTerrainPolyline) continue;
+    p->dc = &canvas;
+    p->showGrips = showGrips;
+    p->printing = printing;
+    p->preview = preview;
+    p->viewOrgX = viewOrgX;
+    p->viewOrgY = viewOrgY;
+    p->Draw();
+  }
+}
+
 platform::Font CGraphicPlane::labelFont() const {
   const AppSettings& s = app().settings;
   platform::Font f;

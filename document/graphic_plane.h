@@ -51,6 +51,9 @@ class CGraphicPlane {
   void setZoom(float z);
   // Draws the terrain primitives in list order.
   void paintTerrain(platform::Canvas& canvas);
+  // The open lines of the terrain once more, over the grid: a plot boundary
+  // or a tree's cross drawn on the grid's lines would vanish under them.
+  void paintTerrainLines(platform::Canvas& canvas);
   // Draws the objects in their sequence: bodies, labels, flows, the selected
   // object highlighted, then the pointed pipe and cable.
   void paintObjects(platform::Canvas& canvas);

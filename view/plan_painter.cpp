@@ -85,7 +85,10 @@ bool paintPlanUnderObjects(CGraphicPlane& doc, platform::Canvas& canvas, const P
   doc.paintTerrain(canvas);
   // Over the terrain, under the grid and the system.
   for (const PlanOverlay* o : view.overlays()) o->paintUnderObjects(doc, canvas);
-  if (view.gridShown) paintGrid(doc, canvas, view);
+  if (view.gridShown) {
+    paintGrid(doc, canvas, view);
+    doc.paintTerrainLines(canvas);
+  }
   return true;
 }
 

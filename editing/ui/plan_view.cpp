@@ -382,7 +382,10 @@ bool CProjWnd::paintUnderObjects(QPainter& painter, platform::Canvas& canvas) {
   });
   const bool objects = paintPlanUnderObjects(*doc_, canvas, withoutGrid);
   grid.join();
-  if (objects) overlayLayer(painter);
+  if (objects) {
+    overlayLayer(painter);
+    doc_->paintTerrainLines(canvas);
+  }
   return objects;
 }
 

@@ -301,8 +301,11 @@ TEST(ProjectFile, HeadsChosenForLessThanTheSourceKeepTheirPressure) {
   // A new source pressure puts every head at it.
   b.doc.sourcePressure = 3.5f;
   b.doc.applySourcePressure();
-  for (const auto& o : b.doc.objects())
-    if (o->GetType() == kTypeSprinkler) EXPECT_EQ(static_cast<CWSprinkler&>(*o).designPressure, 0.0f);
+  for (const auto& o : b.doc.objects()) {
+    if (o->GetType() == kTypeSprinkler) {
+      EXPECT_EQ(static_cast<CWSprinkler&>(*o).designPressure, 0.0f);
+    }
+  }
   EXPECT_EQ(writeProjectText(b.io).find("DP1;"), std::string::npos);
 
   // A damaged block: said, and the heads at the source's pressure.
@@ -314,7 +317,10 @@ TEST(ProjectFile, HeadsChosenForLessThanTheSourceKeepTheirPressure) {
     ProjectResult rc = readProjectText(c.io, broken);
     ASSERT_TRUE(rc.ok) << damaged;
     EXPECT_NE(rc.message.find("zraszacze pracuj"), std::string::npos) << damaged;
-    for (const auto& o : c.doc.objects())
-      if (o->GetType() == kTypeSprinkler) EXPECT_EQ(static_cast<CWSprinkler&>(*o).designPressure, 0.0f) << damaged;
+    for (const auto& o : c.doc.objects()) {
+      if (o->GetType() == kTypeSprinkler) {
+        EXPECT_EQ(static_cast<CWSprinkler&>(*o).designPressure, 0.0f) << damaged;
+      }
+    }
   }
 }

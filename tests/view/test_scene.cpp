@@ -8,11 +8,14 @@
 
 #include <QDir>
 #include <QGuiApplication>
+#include <QColor>
 #include <QImage>
+#include <QPainter>
 #include <set>
 
 #include "platform/canvas_qpainter.h"
 #include "platform/recording_canvas.h"
+#include "view/plan_painter.h"
 #include "tests/support/program.h"
 #include "tests/support/scene_builder.h"
 
@@ -55,6 +58,31 @@ TEST_F(SceneTest, EveryClassDrawsSomething) {
       EXPECT_GT(o->GetFlow(), 0.0f) << "type " << o->GetType();
     }
   }
+}
+
+// An open line drawn along a grid line (a plot boundary on whole metres)
+// shows over the grid, not under it.
+TEST(PlanPainter, OpenLinesShowOverTheGrid) {
+  testing_support::ensureGuiApplication();
+  app().settings = freshInstallSettings();
+  CGraphicPlane doc;
+  const double step = gridStepPixels(doc);
+  ASSERT_GT(step, 4);
+  const int y = static_cast<int>(std::lround(3 * step));
+  auto line = std::make_unique<CLine>();
+  line->colour = 0x0000FF;  // red
+  line->SetPlanVertices({{step * 0.5, 3 * step}, {step * 8.5, 3 * step}});
+  doc.addPrimitive(kTerrainPolyline, std::move(line));
+  QImage image(static_cast<int>(step * 10), static_cast<int>(step * 6), QImage::Format_RGB32);
+  PlanViewState view;
+  view.client = {image.width(), image.height()};
+  view.gridShown = 1;
+  {
+    QPainter painter(&image);
+    platform::QPainterCanvas canvas(painter);
+    paintPlan(doc, canvas, view);
+  }
+  EXPECT_EQ(QColor(image.pixel(static_cast<int>(step * 4.3), y)), QColor(Qt::red));
 }
 
 TEST_F(SceneTest, PlanPictureForAPerson) {
