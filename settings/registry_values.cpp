@@ -1,6 +1,7 @@
 #include "settings/registry_values.h"
 
 #include <charconv>
+#include <filesystem>
 #include <string>
 
 #include "platform/numtext.h"
@@ -23,6 +24,18 @@ int saveValue(const char* name, float value) {
 }  // namespace
 
 void loadRegistryValues(AppSettings& s) {
+  // The first start makes the configuration as the program's installer
+  // did: the VAT rate of the country the program is made for (23 %, the
+  // standard rate in Poland) and a multiplier of 1. A configuration there
+  // already is read as it is.
+  std::error_code ec;
+  if (!std::filesystem::exists(platform::registryFile(), ec) && !ec) {
+    if (platform::writeRegistryValues({{"Vat", "23"}, {"Multiplier", "1"}})) {
+      s.vatPercent = 23.0f;
+      s.priceMultiplier = 1.0f;
+      return;
+    }
+  }
   s.vatPercent = loadValue("Vat");
   std::string text;
   if (platform::readRegistryValue("Multiplier", text)) {

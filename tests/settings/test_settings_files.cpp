@@ -73,11 +73,24 @@ TEST(RegistryValues, AbsentNumberAndSaved) {
   setenv("VERDIMO_CONFIG", ini.c_str(), 1);
   AppSettings s;
   s.vatPercent = s.priceMultiplier = 7;
+  // The first start makes the configuration: 23 % VAT and a multiplier of 1.
+  loadRegistryValues(s);
+  EXPECT_EQ(s.vatPercent, 23.0f);
+  EXPECT_EQ(s.priceMultiplier, 1.0f);
+  std::string stored;
+  EXPECT_TRUE(platform::readRegistryValue("Vat", stored));
+  EXPECT_EQ(stored, "23");
+  EXPECT_TRUE(platform::readRegistryValue("Multiplier", stored));
+  EXPECT_EQ(stored, "1");
+
+  // A configuration there already is read as it is: without a VAT rate,
+  // 1; a missing multiplier is stored at once as 1, a missing rate is not.
+  std::filesystem::remove(ini);
+  ASSERT_TRUE(platform::writeRegistryValue("Other", "x"));
+  s.vatPercent = s.priceMultiplier = 7;
   loadRegistryValues(s);
   EXPECT_EQ(s.vatPercent, 1.0f);
   EXPECT_EQ(s.priceMultiplier, 1.0f);
-  // A missing multiplier is stored at once as 1; a missing VAT rate is not.
-  std::string stored;
   EXPECT_TRUE(platform::readRegistryValue("Multiplier", stored));
   EXPECT_EQ(stored, "1");
   EXPECT_FALSE(platform::readRegistryValue("Vat", stored));
