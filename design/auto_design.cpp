@@ -172,6 +172,12 @@ Result plan(const CGraphicPlane& doc, const CSectionList& sectionTable, const CD
     out.error = platform::trCp("Design", "Wybierz na planie obszary, które mają być nawadniane.");
     return out;
   }
+  // Every pressure and flow of the design starts at the source.
+  if (!doc.hasWaterSource) {
+    Result out;
+    out.error = platform::trCp("Design", "Najpierw wstaw na planie źródło wody: projekt liczy od niego ciśnienia i wydatki.");
+    return out;
+  }
   const Earlier earlier = earlierDesign(doc, options.areas);
   if (!earlier.empty() && !options.replace) {
     Result out;

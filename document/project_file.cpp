@@ -415,12 +415,19 @@ void writePrimitive(TokenWriter& out, const CPrimitive& p) {
 
 // --- reading -------------------------------------------------------------------
 
+ReadError damagedBlock() {
+  return {platform::trCp("ProjectFile", "Plik projektu jest uszkodzony."), platform::trCp("ProjectFile", "Info!!")};
+}
+
 class RecordReader {
  public:
   RecordReader(TokenReader& in, ProjectIo& io, bool oldVersion) : in_(in), io_(io), old_(oldVersion) {}
 
   CElem* resolve(std::string_view number) {
     CElem* e = findElementByNumber(io_.catalogue, number);
+    // A file cut short runs out where a number should stand: damaged, not
+    // an element the catalogue lacks.
+    if (!e && (number.empty() || in_.atEnd())) throw damagedBlock();
     if (!e) throw ReadError{missingElementMessage(), platform::trCp("ProjectFile", "Info!!")};
     return e;
   }
@@ -500,9 +507,6 @@ bool mapSetKey(RecordReader& r, uint32_t& key) {
   return true;
 }
 
-ReadError damagedBlock() {
-  return {platform::trCp("ProjectFile", "Plik projektu jest uszkodzony."), platform::trCp("ProjectFile", "Info!!")};
-}
 
 void readBlock(const std::function<BlockRead(TokenReader&)>& hook, TokenReader& in) {
   if (!hook) return;

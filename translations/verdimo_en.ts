@@ -4397,6 +4397,10 @@ colour:</translation>
         <source>Przerwano projektowanie.</source>
         <translation>The design was stopped.</translation>
     </message>
+    <message>
+        <source>Najpierw wstaw na planie źródło wody: projekt liczy od niego ciśnienia i wydatki.</source>
+        <translation>Place a water source on the plan first: the design works its pressures and flows out from it.</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>

@@ -280,6 +280,22 @@ TEST_F(PipeRouting, AGardenDesignedFromItsAreasInOneStep) {
   EXPECT_EQ(solved, sections.count());
 }
 
+// Without a water source the design asks for one, not for a pressure.
+TEST_F(PipeRouting, ADesignWithoutAWaterSourceAsksForOne) {
+  CGraphicPlane bare;
+  CSectionList none;
+  const CPrimitive* lawn = testing_support::addRectangle(bare, kFillLawn, 0, 0, 12, 8);
+  design::Options o;
+  o.layout.body = testing_support::elementByNumber("AQ1002");
+  o.layout.catalogue = shippedCatalogue().head;
+  o.routing.catalogue = shippedCatalogue().head;
+  o.areas = {lawn};
+  const design::Result r = design::plan(bare, none, nullptr, o);
+  EXPECT_FALSE(r.ok);
+  EXPECT_NE(platform::cp1250ToUtf8(r.error).find("źródło wody"), std::string::npos) << platform::cp1250ToUtf8(r.error);
+  EXPECT_EQ(platform::cp1250ToUtf8(r.error).find("ciśnienie pracy"), std::string::npos);
+}
+
 TEST_F(PipeRouting, HeadsAreChosenForThePressureThePipesLeaveThemOrTheShortfallIsSaid) {
   const CPrimitive* lawn = rect(kFillLawn, 0, 0, 24, 16);
   rect(kFillBuilding, 9, 5, 15, 11);

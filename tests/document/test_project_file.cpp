@@ -118,6 +118,12 @@ TEST(ProjectFile, VersionsAndMissingElements) {
       c.io, "1.12\n_\n_\n_\n_\n1012\n10\n10\n0\n-10\n10\n1\nNOSUCH\n12312332\n");
   EXPECT_FALSE(missing.ok);
   EXPECT_NE(platform::cp1250ToUtf8(missing.message).find("Nie znaleziono w bazie danych"), std::string::npos);
+  // Cut short where the element's number should stand: damaged, not missing.
+  Project cut;
+  ProjectResult shortened = readProjectText(cut.io, "1.12\n_\n_\n_\n_\n1012\n10\n10\n0\n-10\n10\n1\n");
+  EXPECT_FALSE(shortened.ok);
+  EXPECT_NE(platform::cp1250ToUtf8(shortened.message).find("uszkodzony"), std::string::npos)
+      << platform::cp1250ToUtf8(shortened.message);
 
   Project d;
   EXPECT_FALSE(loadProject(d.io, "/nonexistent/plan.prj").ok);
