@@ -26,6 +26,7 @@
 #include "geometry/region.h"
 #include "hydraulics/network.h"
 #include "objects/polylines.h"
+#include "objects/sprinkler.h"
 #include "objects/text_dimension.h"
 #include "platform/textcodec.h"
 #include "settings/app_state.h"
@@ -233,6 +234,25 @@ TEST_F(DxfPlan, UnitsComeFromTheHeaderOrTheDesigner) {
   EXPECT_NEAR(dxf::turnedSize(mm.drawing, o).x, 5, 1e-9);
   EXPECT_NEAR(dxf::turnedSize(mm.drawing, o).y, 10, 1e-9);
   o.rotationDeg = 0;
+  {
+    // Which way: a quarter counter-clockwise as the drawing's y runs up
+    // takes a line running east to one running north, its start at the
+    // south end (on the plan, whose y runs down, the larger y).
+    const dxf::ReadResult east = dxf::readDrawingBytes(entitiesOnly(lwpolyline("A", {{0, 0}, {10, 0}}, false)));
+    ASSERT_TRUE(east.ok);
+    CGraphicPlane turned;
+    dxf::ImportOptions q;
+    q.metresPerUnit = 1;
+    q.rotationDeg = 90;
+    q.layers["A"] = {true, dxf::Kind::lines};
+    ASSERT_TRUE(dxf::importDrawing(turned, east.drawing, q).ok);
+    const auto lines = terrainOf<CPoly>(turned, kTerrainPolyline);
+    ASSERT_EQ(lines.size(), 1u);
+    const PointD start = lines[0]->vertexU.front(), end = lines[0]->vertexU.back();
+    const double u = upmOf(turned);
+    EXPECT_NEAR(start.x, end.x, 0.01 * u);
+    EXPECT_NEAR(start.y - end.y, 10 * u, 0.01 * u);
+  }
   const dxf::ImportResult r = dxf::importDrawing(doc(), mm.drawing, o);
   ASSERT_TRUE(r.ok);
   const auto lawns = terrainOf<CPoly>(doc(), kTerrainArea, kFillLawn);
@@ -506,6 +526,54 @@ TEST_F(DxfPlan, AnExportedPlanReadBackGivesTheSameOutlinesHeadsAndPipes) {
     ++pipes;
   }
   EXPECT_GT(pipes, 3);
+
+  // Every part circle's throw an arc from its start to its end direction,
+  // counter-clockwise as the drawing's y runs up (the plan's y runs down).
+  {
+    struct Arc {
+      dxf::Pt c;
+      double from, to;
+    };
+    std::vector<Arc> arcs;
+    std::istringstream in(text);
+    std::string code, value;
+    std::vector<std::pair<int, std::string>> pairs;
+    while (std::getline(in, code) && std::getline(in, value)) {
+      while (!value.empty() && value.back() == '\r') value.pop_back();
+      pairs.push_back({std::atoi(code.c_str()), value});
+    }
+    for (size_t i = 0; i < pairs.size(); ++i) {
+      if (pairs[i].first != 0 || pairs[i].second != "ARC") continue;
+      Arc a{};
+      bool throws = false;
+      for (size_t k = i + 1; k < pairs.size() && pairs[k].first != 0; ++k) {
+        const double v = std::atof(pairs[k].second.c_str());
+        switch (pairs[k].first) {
+          case 8: throws = pairs[k].second == "ZASIEGI"; break;
+          case 10: a.c.x = v; break;
+          case 20: a.c.y = v; break;
+          case 50: a.from = v; break;
+          case 51: a.to = v; break;
+        }
+      }
+      if (throws) arcs.push_back(a);
+    }
+    auto sameAngle = [](double a, double b) { return std::fabs(std::remainder(a - b, 360.0)) < 0.5; };
+    int parts = 0;
+    for (const auto& o : plan.objects()) {
+      if (o->deleted || o->GetType() != kTypeSprinkler) continue;
+      const auto& head = static_cast<const CWSprinkler&>(*o);
+      if (std::hypot(head.arcStartU.x - head.arcEndU.x, head.arcStartU.y - head.arcEndU.y) < 5) continue;
+      const dxf::Pt c = metres(head.posU), s = metres(head.arcStartU), e = metres(head.arcEndU);
+      const double from = std::atan2(s.y - c.y, s.x - c.x) * 180 / M_PI, to = std::atan2(e.y - c.y, e.x - c.x) * 180 / M_PI;
+      bool found = false;
+      for (const Arc& a : arcs)
+        found = found || (std::hypot(a.c.x - c.x, a.c.y - c.y) < 0.01 && sameAngle(a.from, from) && sameAngle(a.to, to));
+      EXPECT_TRUE(found) << "part circle " << parts;
+      ++parts;
+    }
+    EXPECT_GT(parts, 0);
+  }
 
   // The heads: inserts of their catalogue's blocks where they stand (read
   // with GDAL's blocks left whole).
