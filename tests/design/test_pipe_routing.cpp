@@ -280,6 +280,40 @@ TEST_F(PipeRouting, AGardenDesignedFromItsAreasInOneStep) {
   EXPECT_EQ(solved, sections.count());
 }
 
+// Heads far apart on a slant: of the many shortest ways over the grid the
+// route takes those of fewest turns (a turn costs; going straight does
+// not), not a staircase.
+TEST_F(PipeRouting, RoutesTurnOnlyWhereTheyMust) {
+  source(1, 1);
+  layout::Result row;
+  row.ok = true;
+  row.pressureAtm = 3.5;
+  for (int k = 0; k < 4; ++k) {
+    layout::Head h;
+    h.at = {(4 + 6 * k) * kU, (8 + 5 * k) * kU};
+    h.full = true;
+    row.heads.push_back(h);
+  }
+  layout::Options lay;
+  lay.body = testing_support::elementByNumber("AQ1002");
+  ASSERT_EQ(layout::place(doc, row, lay).size(), 4u);
+  zone();
+  const routing::Result r = routing::route(doc, nullptr, options());
+  ASSERT_TRUE(r.ok) << r.error;
+  int bends = 0, laterals = 0;
+  for (const routing::NewPipe& p : r.pipes) {
+    if (p.section == kNoSection) continue;
+    ++laterals;
+    for (size_t k = 1; k + 1 < p.vertices.size(); ++k) {
+      const PointD a = p.vertices[k - 1], b = p.vertices[k], c = p.vertices[k + 1];
+      bends += std::abs((b.x - a.x) * (c.y - b.y) - (b.y - a.y) * (c.x - b.x)) > 1e-6;
+    }
+  }
+  EXPECT_GT(laterals, 0);
+  // From the valve a bend or two to each head, not a staircase.
+  EXPECT_LE(bends, 8) << bends << " bends in " << laterals << " laterals";
+}
+
 // Without a water source the design asks for one, not for a pressure.
 TEST_F(PipeRouting, ADesignWithoutAWaterSourceAsksForOne) {
   CGraphicPlane bare;

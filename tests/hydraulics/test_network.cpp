@@ -275,6 +275,34 @@ TEST_F(Network, SectionsAreSolvedWithOnlyTheirOwnHeadsOpen) {
   EXPECT_TRUE(r.unconnected.empty());
 }
 
+// A master valve on the main, of no section, stands open in every
+// section's solve: each section's water passes it.
+TEST_F(Network, AMasterValveOfNoSectionIsOpenForEverySection) {
+  source({0, 0});
+  pipe({{0, 0}, {5, 0}});
+  valve({5, 0}, kNoSection);
+  pipe({{5, 0}, {10, 0}});
+  pipe({{10, 0}, {10, 4}});
+  valve({10, 2}, 0);
+  valve({10, 4}, 1);
+  pipe({{10, 2}, {20, 2}});
+  pipe({{10, 4}, {20, 4}});
+  CWBase* a = fixedHead({20, 2}, 0);
+  CWBase* b = fixedHead({20, 4}, 1);
+  const network::Result r = solve(2);
+  ASSERT_TRUE(r.ok) << r.error;
+  EXPECT_TRUE(r.unconnected.empty());
+  ASSERT_EQ(r.sections.size(), 2u);
+  for (int k = 0; k < 2; ++k) {
+    const network::SectionResult& s = r.sections[k];
+    ASSERT_TRUE(s.solved) << k;
+    ASSERT_EQ(s.heads.size(), 1u) << k;
+    EXPECT_EQ(s.heads[0].object, indexOf(k == 0 ? a : b));
+    EXPECT_GT(s.heads[0].flowM3H, 0) << k;
+    EXPECT_LT(s.heads[0].pressureAtm, s.sourcePressureAtm) << k;
+  }
+}
+
 TEST_F(Network, AHeadFedPastItsValveIsToldWithItsSectionAndWhereTheWaysMeet) {
   // The header of the test above, well piped: nothing is fed past a valve.
   source({0, 0});
