@@ -9,6 +9,7 @@
 #include <QEventLoop>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStringList>
 #include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -299,11 +300,20 @@ bool CDlgDesign::compute() {
     if (l.pressureAtm > 0 && l.pressureAtm < doc_.sourcePressure - 0.005)
       text += tr(", zraszacze dobrane na %1 atm").arg(number(l.pressureAtm, 2));
   }
+  // What the design could not meet, each thing said once (the sizing and
+  // the pressure rounds may both name a section's shortfall).
+  QStringList said;
+  auto say = [&](const std::string& line) {
+    const QString q = platform::toQString(line);
+    if (said.contains(q)) return;
+    said << q;
+    text += "\n" + q;
+  };
   for (const design::PressureShortfall& f : result_.shortfalls)
-    text += "\n" + platform::toQString(network::sourcePressureText(f.section, f.neededAtm, f.sourceAtm));
+    say(network::sourcePressureText(f.section, f.neededAtm, f.sourceAtm));
   for (const network::Warning& w : result_.sizing.after.warnings)
-    if (w.kind == "bypass") text += "\n" + platform::toQString(w.text);
-  for (const network::Warning& w : result_.sizing.unmet) text += "\n" + platform::toQString(w.text);
+    if (w.kind == "bypass") say(w.text);
+  for (const network::Warning& w : result_.sizing.unmet) say(w.text);
   figures_->setText(text);
   apply_->setEnabled(true);
   return true;

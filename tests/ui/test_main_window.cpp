@@ -37,6 +37,7 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QProgressBar>
+#include <QSet>
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
@@ -658,6 +659,8 @@ class MainWindowTest : public QObject {
       buttonNamed(dlg, QString::fromUtf8("Podgląd"))->click();
       QVERIFY2(dlg->result().ok, qPrintable(dlg->figures()->text()));
       QVERIFY(dlg->figures()->text().contains("Kosztorys"));
+      const QStringList lines = dlg->figures()->text().split('\n');
+      QCOMPARE(QSet<QString>(lines.begin(), lines.end()).size(), lines.size());
       QCOMPARE(view()->previewHeads().size(),
                dlg->result().headOutlines.size() + dlg->result().pipeRuns.size() + dlg->result().route.valves.size());
       buttonNamed(dlg, "Zastosuj")->click();
