@@ -66,8 +66,11 @@ void OutputCommands::exportCommand(reports::ReportKind kind, reports::ExportForm
   const std::string path = chosen.toStdString();
   if (!reports::exportReport(kind, format, view()->document(), path)) return;
   frame_.setStatus(QString("%1 %2").arg(tr("Zapisano plik: "), chosen));
+  // The file is written; only showing it may fail, and that is said as such.
   const platform::ShellResult r = platform::openWithDefault(path);
-  if (!r.ok) platform::tell(r.message, cp(tr("Info")), platform::MessageIcon::Error);
+  if (!r.ok)
+    platform::tell(cp(tr("Zapisano plik %1. Nie znaleziono programu, który by go pokazał.").arg(chosen)), cp(tr("Info")),
+                   platform::MessageIcon::Information);
 }
 
 void OutputCommands::exportDxf() {

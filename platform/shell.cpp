@@ -11,6 +11,7 @@
 #include <QTextDocument>
 #include <QUrl>
 
+#include "platform/i18n.h"
 #include "platform/textcodec.h"
 
 namespace platform {
@@ -45,9 +46,14 @@ class DesktopShell : public ShellBackend {
 
 ShellBackend* gBackend = nullptr;
 
-ShellResult failure(const std::string& utf8) { return {false, utf8ToCp1250(utf8)}; }
+ShellResult failure(const std::string& cp1250) { return {false, cp1250}; }
 
-ShellResult cannotOpen(const std::string& path) { return failure("Nie można otworzyć pliku " + path); }
+// The messages in the program's language; `path` (UTF-8) put in.
+ShellResult failureAbout(const char* polish, const std::string& path) {
+  return failure(substituted(trCp("Shell", polish), {utf8ToCp1250(path)}));
+}
+
+ShellResult cannotOpen(const std::string& path) { return failureAbout(QT_TRANSLATE_NOOP("Shell", "Nie można otworzyć pliku %1"), path); }
 
 // The Writer of LibreOffice under the names it is installed by; the suite's
 // own launchers need to be told to start the Writer.
@@ -91,9 +97,10 @@ ShellResult openInWordProcessor(const std::string& path) {
 
 ShellResult printHtmlFile(const std::string& path) {
   QFile file(qs(path));
-  if (!file.open(QIODevice::ReadOnly)) return failure("Nie można odczytać pliku " + path);
+  if (!file.open(QIODevice::ReadOnly)) return failureAbout(QT_TRANSLATE_NOOP("Shell", "Nie można odczytać pliku %1"), path);
   const QByteArray bytes = file.readAll();
-  if (file.error() != QFileDevice::NoError) return failure("Nie można odczytać pliku " + path);
+  if (file.error() != QFileDevice::NoError)
+    return failureAbout(QT_TRANSLATE_NOOP("Shell", "Nie można odczytać pliku %1"), path);
 
   QTextDocument document;
   // Relative links (the company logo) are resolved against the report's folder.
@@ -103,10 +110,10 @@ ShellResult printHtmlFile(const std::string& path) {
   switch (shell().printOnDefaultPrinter(document)) {
     case PrintOutcome::Printed: return {};
     case PrintOutcome::NoPrinter:
-      return failure("Nie znaleziono drukarki. Zainstaluj drukarkę w systemie i spróbuj ponownie.");
+      return failure(trCp("Shell", "Nie znaleziono drukarki. Zainstaluj drukarkę w systemie i spróbuj ponownie."));
     case PrintOutcome::Failed: break;
   }
-  return failure("Błąd drukarki.");
+  return failure(trCp("Shell", "Błąd drukarki."));
 }
 
 PrintOutcome RecordingShellBackend::printOnDefaultPrinter(QTextDocument& document) {

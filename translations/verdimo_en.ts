@@ -2876,6 +2876,10 @@ colour:</translation>
         <source>PDF (*.pdf);;Wszystkie pliki (*)</source>
         <translation>PDF (*.pdf);;All files (*)</translation>
     </message>
+    <message>
+        <source>Zapisano plik %1. Nie znaleziono programu, który by go pokazał.</source>
+        <translation>The file %1 was written. No program was found to show it.</translation>
+    </message>
 </context>
 <context>
     <name>CMainToolBar</name>
@@ -5779,6 +5783,25 @@ colour:</translation>
     <message>
         <source>Informacja</source>
         <translation>Information</translation>
+    </message>
+</context>
+<context>
+    <name>Shell</name>
+    <message>
+        <source>Nie można otworzyć pliku %1</source>
+        <translation>Cannot open the file %1</translation>
+    </message>
+    <message>
+        <source>Nie można odczytać pliku %1</source>
+        <translation>Cannot read the file %1</translation>
+    </message>
+    <message>
+        <source>Nie znaleziono drukarki. Zainstaluj drukarkę w systemie i spróbuj ponownie.</source>
+        <translation>No printer was found. Install a printer in the system and try again.</translation>
+    </message>
+    <message>
+        <source>Błąd drukarki.</source>
+        <translation>Printer error.</translation>
     </message>
 </context>
 <context>

@@ -3267,6 +3267,17 @@ class MainWindowTest : public QObject {
     QVERIFY(pdfFile.open(QIODevice::ReadOnly));
     QVERIFY(pdfFile.read(5) == "%PDF-");
     QVERIFY(frame_->statusMessage().endsWith(pdf));
+    // No viewer for the file written: said as written, not as a failure.
+    shell_->openSucceeds = false;
+    const size_t before = messages_->shown.size();
+    const QString again = home_.filePath("informacje2.pdf");
+    answerNextOf<QFileDialog>([again](QFileDialog* dlg) { typeFileName(dlg, again); });
+    trigger(kCmdInfoPdf);
+    QCOMPARE(messages_->shown.size(), before + 1);
+    const QString said = platform::toQString(messages_->shown.back().text);
+    QVERIFY2(said.startsWith(QString::fromUtf8("Zapisano plik")) && said.contains(again), qPrintable(said));
+    QVERIFY(messages_->shown.back().icon != platform::MessageIcon::Error);
+    shell_->openSucceeds = true;
   }
 
   void aLargePlanIsDrawnTheSameByTwoThreads() {
