@@ -13,9 +13,12 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTimeEdit>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 #include "document/graphic_plane.h"
@@ -70,7 +73,11 @@ bool sameSoil(const SectionSoil& a, const SectionSoil& b) {
 CDlgClimate::CDlgClimate(const SiteClimate& climate, int sections, QWidget* parent)
     : QDialog(parent), climate_(climate) {
   setWindowTitle(tr("Klimat i gleba"));
-  auto* layout = new QVBoxLayout(this);
+  // The figures scroll on a small screen; the buttons stay in sight.
+  auto* outer = new QVBoxLayout(this);
+  auto* body = new QWidget;
+  auto* layout = new QVBoxLayout(body);
+  layout->setContentsMargins(0, 0, 0, 0);
 
   auto* site = new QGroupBox(tr("Miejsce"));
   auto* siteForm = new QFormLayout(site);
@@ -152,7 +159,16 @@ CDlgClimate::CDlgClimate(const SiteClimate& climate, int sections, QWidget* pare
   buttons->button(QDialogButtonBox::Cancel)->setText(tr("Anuluj"));
   connect(buttons, &QDialogButtonBox::accepted, this, &CDlgClimate::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-  layout->addWidget(buttons);
+  auto* scroll = new QScrollArea;
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setWidget(body);
+  const QSize whole = body->sizeHint();
+  scroll->setMinimumWidth(whole.width() + scroll->verticalScrollBar()->sizeHint().width());
+  // As tall as a 1366 x 768 screen leaves room for.
+  scroll->setMinimumHeight(std::min(whole.height(), 580));
+  outer->addWidget(scroll);
+  outer->addWidget(buttons);
 }
 
 void CDlgClimate::addSoilRow(const QString& name, const SectionSoil& soil) {

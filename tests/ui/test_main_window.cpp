@@ -3483,11 +3483,13 @@ class MainWindowTest : public QObject {
       for (int id : commands) {
         QString title;
         QStringList clipped;
+        QSize size;
         const auto inspect = [&](QWidget* w) {
           w->adjustSize();
           QApplication::processEvents();
           title = w->windowTitle();
           clipped = clippedTexts(w);
+          size = w->size();
           if (english && (id == kCmdPreferences || id == kCmdClimate))
             w->grab().save(artefactDir() + QString("/dialog_%1_en.png").arg(id == kCmdPreferences ? "preferences" : "climate"));
           if (auto* d = qobject_cast<QDialog*>(w)) d->reject();
@@ -3506,6 +3508,9 @@ class MainWindowTest : public QObject {
         dropPendingAnswers();
         QVERIFY2(!title.isEmpty() || !messages_->shown.empty(), qPrintable(QString("command %1 opened nothing").arg(id)));
         QVERIFY2(clipped.isEmpty(), qPrintable(QString("command %1 (%2): %3").arg(id).arg(title, clipped.join("; "))));
+        // On a 1366 x 768 screen, with room for the title bar and a panel.
+        QVERIFY2(size.width() <= 1366 && size.height() <= 700,
+                 qPrintable(QString("command %1 (%2): %3 x %4").arg(id).arg(title).arg(size.width()).arg(size.height())));
         if (title.isEmpty()) continue;
         if (!english) polishTitles[id] = title;
         // The dialogs named in the same words in both languages are the
