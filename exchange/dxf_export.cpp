@@ -423,7 +423,10 @@ class PlanWriter {
       if (t->text.empty() || t->points.empty()) continue;
       const std::string layer = dimension ? "WYMIARY" : "OPISY";
       const PointD topLeft{(t->points[0].x + t->origin.x) / zoom_, (t->points[0].y + t->origin.y) / zoom_};
-      const double height = metres(t->font.height / zoom_);
+      // A text keeps its height in plan units; the font it draws with is a
+      // pixel taller, as the plan's fonts are.
+      const double height = o.GetType() == kTypeText ? metres(static_cast<const CWText&>(o).fontHeight)
+                                                     : metres(t->font.height / zoom_);
       std::string text = t->text;
       for (char& ch : text)
         if (ch == '\n' || ch == '\r') ch = ' ';

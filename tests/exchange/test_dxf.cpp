@@ -450,6 +450,29 @@ TEST_F(DxfPlan, BadFilesAreRefusedAndThePlanStaysAsItWas) {
 // centimetre on layers named by kind, its heads as block inserts where the
 // heads stand, its pipes on the layers of their types; and a second, wholly
 // independent reader (ezdxf) finds a sound drawing of the same entities.
+// A text of a metre goes out a metre high, as it came in.
+TEST_F(DxfPlan, TextsGoOutAtTheirHeight) {
+  const dxf::ReadResult in = dxf::readDrawingBytes(entitiesOnly(
+      "0\nTEXT\n8\nOPISY\n10\n0\n20\n0\n40\n1\n1\nDom\n" + lwpolyline("A", {{0, 0}, {10, 0}, {10, 5}}, false)));
+  ASSERT_TRUE(in.ok);
+  CGraphicPlane plan;
+  dxf::ImportOptions o;
+  o.metresPerUnit = 1;
+  ASSERT_TRUE(dxf::importDrawing(plan, in.drawing, o).ok);
+  dxf::ExportResult summary;
+  const std::string text = dxf::planDxf(plan, summary);
+  ASSERT_TRUE(summary.ok);
+  const dxf::ReadResult back = dxf::readDrawingBytes(text);
+  ASSERT_TRUE(back.ok);
+  int found = 0;
+  for (const dxf::Entity& e : back.drawing.entities)
+    if (e.shape == dxf::Entity::Shape::Text && e.text == "Dom") {
+      ++found;
+      EXPECT_NEAR(e.height, 1.0, 0.02);
+    }
+  EXPECT_EQ(found, 1);
+}
+
 TEST_F(DxfPlan, AnExportedPlanReadBackGivesTheSameOutlinesHeadsAndPipes) {
   closeProject();
   ASSERT_TRUE(openProject(testing_support::sampleProjectPath()).ok);
