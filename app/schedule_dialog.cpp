@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -22,6 +23,7 @@
 #include <cmath>
 
 #include "document/graphic_plane.h"
+#include "platform/i18n.h"
 #include "platform/message_sink.h"
 #include "platform/qt_text.h"
 #include "sections/section_list.h"
@@ -35,8 +37,18 @@ constexpr int kMaxSoilRows = 200;
 QString u(const char* utf8) { return QString::fromUtf8(utf8); }
 QString text(const std::string& cp1250) { return platform::toQString(cp1250); }
 
+// Numbers as the program's language writes them: a decimal comma in Polish,
+// a point in English, in the fields and the table alike.
+QLocale numbersLocale() {
+  QLocale l = platform::currentLanguage() == platform::Language::english ? QLocale(QLocale::English, QLocale::UnitedKingdom)
+                                                                         : QLocale(QLocale::Polish, QLocale::Poland);
+  l.setNumberOptions(QLocale::OmitGroupSeparator);
+  return l;
+}
+
 QDoubleSpinBox* spin(double min, double max, double value, int decimals, const QString& suffix = {}) {
   auto* s = new QDoubleSpinBox;
+  s->setLocale(numbersLocale());
   s->setRange(min, max);
   s->setDecimals(decimals);
   s->setValue(value);
@@ -44,7 +56,9 @@ QDoubleSpinBox* spin(double min, double max, double value, int decimals, const Q
   return s;
 }
 
-QString cellText(double v) { return std::isfinite(v) ? QString::number(v, 'g', 6).replace('.', ',') : QString(); }
+QString cellText(double v) {
+  return std::isfinite(v) ? QString::number(v, 'g', 6).replace('.', numbersLocale().decimalPoint()) : QString();
+}
 
 // An empty cell is a value left out; false for what is no number.
 bool cellValue(const QTableWidgetItem* item, double& out) {

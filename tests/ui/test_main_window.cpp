@@ -3490,6 +3490,18 @@ class MainWindowTest : public QObject {
           title = w->windowTitle();
           clipped = clippedTexts(w);
           size = w->size();
+          // One decimal sign in the climate's fields and table: the language's.
+          if (id == kCmdClimate) {
+            const QChar other = english ? ',' : '.';
+            QStringList numbers;
+            for (auto* box : w->findChildren<QDoubleSpinBox*>()) numbers << box->cleanText();
+            for (auto* table : w->findChildren<QTableWidget*>())
+              for (int r = 0; r < table->rowCount(); ++r)
+                for (int c = 0; c < table->columnCount(); ++c)
+                  if (table->item(r, c) && !table->item(r, c)->text().isEmpty() && table->item(r, c)->text()[0].isDigit())
+                    numbers << table->item(r, c)->text();
+            for (const QString& n : numbers) QVERIFY2(!n.contains(other), qPrintable(n));
+          }
           if (english && (id == kCmdPreferences || id == kCmdClimate))
             w->grab().save(artefactDir() + QString("/dialog_%1_en.png").arg(id == kCmdPreferences ? "preferences" : "climate"));
           if (auto* d = qobject_cast<QDialog*>(w)) d->reject();
