@@ -147,6 +147,9 @@ CMainFrame::CMainFrame() {
   timer_->setObjectName("timer275");
   timer_->setInterval(500);
   connect(timer_, &QTimer::timeout, this, &CMainFrame::autosaveTick);
+  // The title bar marks unsaved changes (Qt's [*]); many places change the
+  // plan, so the mark follows the view's flag as the clock ticks.
+  connect(timer_, &QTimer::timeout, this, [this] { setWindowModified(view_ && view_->modified); });
   timer_->start();
   app().projectOpen = 0;
   updateCommandStates();
@@ -440,7 +443,9 @@ void CMainFrame::updateTitle() {
   if (!app().projectUntitled && !app().projectPath.empty()) name = QString::fromStdString(app().projectPath);
   QString title = app().projectOpen ? QString("%1 [%2]").arg(kTitleBase, name) : QString(kTitleBase);
   if (title.size() > kTitleLimit) title.truncate(kTitleLimit);
-  setWindowTitle(title);
+  // "[*]" shows as "*" while the project has unsaved changes, as nothing else.
+  setWindowTitle(app().projectOpen ? title + "[*]" : title);
+  setWindowModified(view_ && view_->modified);
   // Assistive technology says which project is open.
   setAccessibleName(title);
 }

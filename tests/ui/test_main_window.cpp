@@ -914,7 +914,7 @@ class MainWindowTest : public QObject {
     QVERIFY(view());
     QCOMPARE(doc().scaleDenominator, 200.0f);
     QCOMPARE(doc().pixelsPerCm, 29.0f);
-    QCOMPARE(frame_->windowTitle(), QString("VERDIMO ver. 4.2 [Nowy]"));
+    QCOMPARE(frame_->windowTitle(), QString("VERDIMO ver. 4.2 [Nowy][*]"));
     QCOMPARE(plan()->parentWidget()->accessibleName(), QString("Plan"));
   }
 
@@ -1210,7 +1210,7 @@ class MainWindowTest : public QObject {
 
   void theOnlyWaterSourceIsNotDeleted() {
     QVERIFY(frame_->openProjectFile(QString(VERDIMO_PROGRAM_DIR) + "/Projekty/Ogrod_przykladowy.prj"));
-    QVERIFY(frame_->windowTitle().endsWith("Ogrod_przykladowy.prj]"));
+    QVERIFY(frame_->windowTitle().endsWith("Ogrod_przykladowy.prj][*]"));
     trigger(kCmdEdit);
     CWValve* source = nullptr;
     for (const auto& o : doc().objects())
@@ -1847,16 +1847,27 @@ class MainWindowTest : public QObject {
 
   void titleAndAccessibleNameFollowTheProject() {
     QCOMPARE(frame_->windowTitle(), QString("VERDIMO ver. 4.2"));
-    QCOMPARE(frame_->accessibleName(), frame_->windowTitle());
+    QCOMPARE(frame_->accessibleName() + (app().projectOpen ? "[*]" : ""), frame_->windowTitle());
     newProject("100");
-    QCOMPARE(frame_->windowTitle(), QString("VERDIMO ver. 4.2 [Nowy]"));
-    QCOMPARE(frame_->accessibleName(), frame_->windowTitle());
+    QCOMPARE(frame_->windowTitle(), QString("VERDIMO ver. 4.2 [Nowy][*]"));
+    QCOMPARE(frame_->accessibleName() + (app().projectOpen ? "[*]" : ""), frame_->windowTitle());
     openSample();
-    QVERIFY(frame_->windowTitle().endsWith("Ogrod_przykladowy.prj]"));
-    QCOMPARE(frame_->accessibleName(), frame_->windowTitle());
+    QVERIFY(frame_->windowTitle().endsWith("Ogrod_przykladowy.prj][*]"));
+    QCOMPARE(frame_->accessibleName() + (app().projectOpen ? "[*]" : ""), frame_->windowTitle());
     QAccessibleInterface* ai = QAccessible::queryAccessibleInterface(frame_.get());
     QVERIFY(ai);
-    QCOMPARE(ai->text(QAccessible::Name), frame_->windowTitle());
+    QCOMPARE(ai->text(QAccessible::Name), frame_->accessibleName());
+    // Unsaved changes marked in the title bar, the mark gone once saved.
+    QVERIFY(!frame_->isWindowModified());
+    trigger(kCmdRectangle);
+    const QPoint middle(plan()->width() / 2, plan()->height() / 2);
+    drag(middle - QPoint(20, 20), middle + QPoint(20, 20));
+    QVERIFY(view()->modified);
+    QTRY_VERIFY(frame_->isWindowModified());
+    const QString copy = home_.filePath("oznaczony.prj");
+    answerNextOf<QFileDialog>([copy](QFileDialog* dlg) { typeFileName(dlg, copy); });
+    QVERIFY(frame_->saveAs());
+    QTRY_VERIFY(!frame_->isWindowModified());
   }
 
   void objectChosenFromTheList() {
@@ -3166,7 +3177,7 @@ class MainWindowTest : public QObject {
       QVERIFY(QFile::exists(QDir(home_.path()).filePath(QString("projects/autosave%1.prj").arg(i))));
     }
     // The project stays untitled: the next Save still asks for its name.
-    QCOMPARE(frame_->windowTitle(), QString("VERDIMO ver. 4.2 [Nowy]"));
+    QCOMPARE(frame_->windowTitle(), QString("VERDIMO ver. 4.2 [Nowy][*]"));
     QVERIFY(app().projectUntitled);
     QVERIFY(!view()->saved);
   }
@@ -3200,7 +3211,7 @@ class MainWindowTest : public QObject {
     });
     trigger(kCmdSave);
     QVERIFY(QFile::exists(path));
-    QCOMPARE(frame_->windowTitle(), QString("VERDIMO ver. 4.2 [%1]").arg(path));
+    QCOMPARE(frame_->windowTitle(), QString("VERDIMO ver. 4.2 [%1][*]").arg(path));
     QVERIFY(frame_->statusMessage().startsWith(QString::fromUtf8("Zapisano plik:  ") + path));
     // A click after saving, then Close: nothing changed, nothing asked.
     trigger(kCmdEdit);
