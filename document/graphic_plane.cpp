@@ -80,9 +80,9 @@ void CGraphicPlane::setZoom(float z) {
   for (auto& p : terrain_) p->Rescale(z);
 }
 
-void CGraphicPlane::paintTerrain(platform::Canvas& canvas) {
+void CGraphicPlane::drawTerrain(platform::Canvas& canvas, bool linesOnly) {
   for (auto& p : terrain_) {
-    if (p->deleted) continue;
+    if (p->deleted || (linesOnly && p->GetType() != kTerrainPolyline)) continue;
     p->dc = &canvas;
     p->showGrips = showGrips;
     p->noFill = noFill;
@@ -94,18 +94,9 @@ void CGraphicPlane::paintTerrain(platform::Canvas& canvas) {
   }
 }
 
-void CGraphicPlane::paintTerrainLines(platform::Canvas& canvas) {
-  for (auto& p : terrain_) {
-    if (p->deleted || p->GetType() != kTerrainPolyline) continue;
-    p->dc = &canvas;
-    p->showGrips = showGrips;
-    p->printing = printing;
-    p->preview = preview;
-    p->viewOrgX = viewOrgX;
-    p->viewOrgY = viewOrgY;
-    p->Draw();
-  }
-}
+void CGraphicPlane::paintTerrain(platform::Canvas& canvas) { drawTerrain(canvas, false); }
+
+void CGraphicPlane::paintTerrainLines(platform::Canvas& canvas) { drawTerrain(canvas, true); }
 
 platform::Font CGraphicPlane::labelFont() const {
   const AppSettings& s = app().settings;

@@ -166,6 +166,8 @@ class CGraphicPlane {
   static std::string todayText();
 
  private:
+  // The terrain in list order, or only its open lines.
+  void drawTerrain(platform::Canvas& canvas, bool linesOnly);
   void prepare(CWBase& object, platform::Canvas& canvas) const;
 
   std::vector<std::unique_ptr<CWBase>> objects_;

@@ -39,15 +39,30 @@ json run(const std::string& args) {
 }
 
 
-TEST(DesignedGarden, FromTheSitePlanToAPricedSystemInOneStep) {
-  testing_support::ensureGuiApplication();
-  ASSERT_TRUE(testing_support::startProgramFresh("designed-garden"));
+// A new project of the fresh program whose source gives 3.5 atm and
+// `capacity` m3/h; its tap is put with `placeTap`.
+CGraphicPlane& newGarden(float capacity) {
   newProject();
   CGraphicPlane& doc = *application().document;
   doc.sourcePressure = 3.5f;
-  doc.sourceCapacity = 4.0f;
+  doc.sourceCapacity = capacity;
   doc.hasWaterSource = 1;
+  return doc;
+}
+
+// The water source at (x, y) metres.
+void placeTap(CGraphicPlane& doc, double x, double y) {
   const double u = 100.0 / doc.scaleDenominator * doc.pixelsPerCm;
+  auto source = std::make_unique<CWValve>();
+  source->PlaceAt({static_cast<int>(x * u), static_cast<int>(y * u)}, 1.0);
+  source->SetWaterSource(1);
+  doc.addObject(kTypeValve, std::move(source));
+}
+
+TEST(DesignedGarden, FromTheSitePlanToAPricedSystemInOneStep) {
+  testing_support::ensureGuiApplication();
+  ASSERT_TRUE(testing_support::startProgramFresh("designed-garden"));
+  CGraphicPlane& doc = newGarden(4.0f);
   auto rect = [&](int fill, double x0, double y0, double x1, double y1) {
     testing_support::addRectangle(doc, fill, x0, y0, x1, y1);
   };
@@ -57,10 +72,7 @@ TEST(DesignedGarden, FromTheSitePlanToAPricedSystemInOneStep) {
   rect(kFillLawn, 1, 11, 13, 17);     // 3 the lawn beside the terrace
   rect(kFillPaving, 1, 17, 39, 20);   // 4 path
   rect(kFillLawn, 1, 20, 24, 25);     // 5 front lawn
-  auto source = std::make_unique<CWValve>();
-  source->PlaceAt({static_cast<int>(11.5 * u), static_cast<int>(9.5 * u)}, 1.0);
-  source->SetWaterSource(1);
-  doc.addObject(kTypeValve, std::move(source));
+  placeTap(doc, 11.5, 9.5);
   const std::string dir = VERDIMO_ARTEFACT_DIR;
   fs::create_directories(dir);
   const std::string site = dir + "/designed_garden_site.prj";
@@ -137,18 +149,10 @@ TEST(DesignedGarden, TheShippedSiteDrawingIsDesignedSoundly) {
 TEST(DesignedGarden, ASecondRunReplacesTheFirstAndANeighbourStandsBesideIt) {
   testing_support::ensureGuiApplication();
   ASSERT_TRUE(testing_support::startProgramFresh("designed-twice"));
-  newProject();
-  CGraphicPlane& doc = *application().document;
-  doc.sourcePressure = 3.5f;
-  doc.sourceCapacity = 4.0f;
-  doc.hasWaterSource = 1;
-  const double u = 100.0 / doc.scaleDenominator * doc.pixelsPerCm;
+  CGraphicPlane& doc = newGarden(4.0f);
   testing_support::addRectangle(doc, kFillLawn, 2, 2, 16, 10);   // 0 the back lawn
   testing_support::addRectangle(doc, kFillLawn, 2, 10, 16, 17);  // 1 the front lawn, along its edge
-  auto source = std::make_unique<CWValve>();
-  source->PlaceAt({static_cast<int>(9 * u), static_cast<int>(1 * u)}, 1.0);
-  source->SetWaterSource(1);
-  doc.addObject(kTypeValve, std::move(source));
+  placeTap(doc, 9, 1);
   CElem* catalogue = application().catalogue.head;
   auto optionsFor = [&](int area) {
     design::Options o;
@@ -231,17 +235,9 @@ TEST(DesignedGarden, ASecondRunReplacesTheFirstAndANeighbourStandsBesideIt) {
 TEST(DesignedGarden, TheSeasonsWaterIsTheLawnsNeedTimesItsCorrection) {
   testing_support::ensureGuiApplication();
   ASSERT_TRUE(testing_support::startProgramFresh("designed-season"));
-  newProject();
-  CGraphicPlane& doc = *application().document;
-  doc.sourcePressure = 3.5f;
-  doc.sourceCapacity = 3.0f;
-  doc.hasWaterSource = 1;
-  const double u = 100.0 / doc.scaleDenominator * doc.pixelsPerCm;
+  CGraphicPlane& doc = newGarden(3.0f);
   testing_support::addRectangle(doc, kFillLawn, 2, 2, 22, 14);
-  auto source = std::make_unique<CWValve>();
-  source->PlaceAt({static_cast<int>(12 * u), static_cast<int>(1 * u)}, 1.0);
-  source->SetWaterSource(1);
-  doc.addObject(kTypeValve, std::move(source));
+  placeTap(doc, 12, 1);
   CElem* catalogue = application().catalogue.head;
   design::Options o;
   o.areas = {doc.terrain()[0].get()};

@@ -1097,17 +1097,14 @@ class MainWindowTest : public QObject {
       newProject("100");
       CPlovSysToolbar* pal = frame_->equipmentPalette();
       const QPoint at = client(100, 100);
-      answerNextDialog([answered](QWidget* w) {
-        auto* dlg = qobject_cast<CDlgSourceParams*>(w);
-        QVERIFY(dlg);
-        if (!answered) {
-          dlg->reject();
-          return;
-        }
-        dlg->pressureEdit()->setText("3");
-        dlg->capacityEdit()->setText("2");
-        dlg->accept();
-      });
+      if (answered) {
+        answerSourceParameters("3", "2");
+      } else {
+        answerNextDialog([](QWidget* w) {
+          QVERIFY(qobject_cast<CDlgSourceParams*>(w));
+          static_cast<QDialog*>(w)->reject();
+        });
+      }
       pal->button(1011)->click();
       sendMouse(plan(), QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton);
       sendMouse(plan(), QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
